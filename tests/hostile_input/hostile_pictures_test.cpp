@@ -1,0 +1,152 @@
+// Pictures that lie about their size or contents, in image regions and in
+// zBxPrintGraphicFile: each is refused with its reason, or drawn, and never
+// allocated at the size it claims.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/hostile_input/hostile_fixture.h"
+
+namespace tessel_test {
+namespace {
+
+void PutLe(std::string& bytes, std::size_t at, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// A BMP that claims the given size, with a full colour table when it has
+// one and only sixteen bytes of pixels.
+std::string BmpClaiming(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression) {
+  const std::size_t colours = bitCount <= 8 ? (std::size_t{1} << bitCount) : 0;
+  const std::size_t pixelsAt = 14 + 40 + 4 * colours;
+  std::string bytes(pixelsAt + 16, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  PutLe(bytes, 2, static_cast<uint32_t>(bytes.size()), 4);
+  PutLe(bytes, 10, static_cast<uint32_t>(pixelsAt), 4);
+  PutLe(bytes, 14, 40, 4);
+  PutLe(bytes, 18, static_cast<uint32_t>(width), 4);
+  PutLe(bytes, 22, static_cast<uint32_t>(height), 4);
+  PutLe(bytes, 26, 1, 2);
+  PutLe(bytes, 28, bitCount, 2);
+  PutLe(bytes, 30, compression, 4);
+  for (std::size_t i = 0; i < colours; ++i) PutLe(bytes, 54 + 4 * i, 0x010101u * i, 4);
+  return bytes;
+}
+
+std::string FuzzFile(const std::string& relativePath) {
+  std::ifstream in(std::filesystem::path(TESSEL_FUZZ_DIR) / relativePath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The seed baseline JPEG (16 x 12) with its frame header claiming another size.
+std::string JpegClaiming(uint16_t width, uint16_t height) {
+  std::string bytes = FuzzFile("corpus/jpeg/baseline.jpg");
+  const std::size_t frame = bytes.find("\xFF\xC0");
+  if (frame == std::string::npos || frame + 9 > bytes.size()) return {};
+  bytes[frame + 5] = static_cast<char>(height >> 8);
+  bytes[frame + 6] = static_cast<char>(height);
+  bytes[frame + 7] = static_cast<char>(width >> 8);
+  bytes[frame + 8] = static_cast<char>(width);
+  return bytes;
+}
+
+std::string ImageTemplate(std::string_view file) {
+  return std::string(kStyles) +
+         "[REPORT]\nRC1=IMAGEREGION\nRC2=LABEL\n"
+         "[RC1]\nNAME=Picture\nLEFT=0\nTOP=0\nWIDTH=300\nHEIGHT=200\nPARENT=REPORT\nIMAGEFILE=" +
+         std::string(file) + "\nFILELOCATION=IMAGES\n"
+         "[RC2]\nNAME=After\nLEFT=0\nTOP=300\nWIDTH=300\nHEIGHT=20\nPARENT=REPORT\nTEXT=after\n";
+}
+
+TEST_F(HostileInput, BitmapClaimingTenBillionPixelsIsRefusedInARegionAndDirectly) {
+  const std::string picture = Write("IMAGES/huge.bmp", BmpClaiming(100000, 100000, 24, 0));
+  const std::string path = Load("huge.qnf", ImageTemplate("huge.bmp"));
+  zBxPrintReport();
+  const std::string windowsPicture =
+      (scratch_.Path() / "IMAGES" / "huge.bmp").string();
+  std::string expectedRegion = "Tessel: Picture could not be read: \"" + windowsPicture +
+                               "\" The picture is too large (100000 x 100000 pixels).";
+  for (char& c : expectedRegion) {
+    if (c == '/') c = '\\';
+  }
+  EXPECT_EQ(Messages(), Texts{expectedRegion});
+  // The rest of the page still prints.
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
+
+  zBxPrintGraphicFile(picture.c_str(), 0, 100, 0);
+  EXPECT_EQ(Messages().back(), "Tessel: File: \"" + picture +
+                                   "\" could not be read: The picture is too large (100000 x "
+                                   "100000 pixels).  ");
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
+}
+
+TEST_F(HostileInput, JpegClaimingThreeBillionPixelsIsRefused) {
+  const std::string picture = Write("IMAGES/huge.jpg", JpegClaiming(60000, 60000));
+  zBxPrintGraphicFile(picture.c_str(), 1, 100, 1);
+  EXPECT_EQ(Messages(), Texts{"Tessel: File: \"" + picture +
+                              "\" could not be read: The picture is too large (60000 x 60000 "
+                              "pixels).  "});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 0);
+}
+
+TEST_F(HostileInput, JpegClaimingTheLargestAllowedSizePrintsWithinBounds) {
+  // 10000 x 10000 is within the limit; the scan of a 16 x 12 picture ends at
+  // its end marker, and libjpeg paints the rest grey, as the class library
+  // showed such files. The cost is bounded by the limit, not by the file.
+  Write("IMAGES/tall.jpg", JpegClaiming(10000, 10000));
+  Load("tall.qnf", ImageTemplate("tall.jpg"));
+  zBxPrintReport();
+  EXPECT_EQ(Messages(), Texts{});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
+}
+
+TEST_F(HostileInput, CompressedBitmapClaimingTheLargestAllowedSizeIsRefused) {
+  // Run-length pictures do not say how many bytes must follow, so only the
+  // decoder's own allocation limit stands between the claim and memory.
+  const std::string picture = Write("IMAGES/rle.bmp", BmpClaiming(10000, 10000, 8, 1));
+  zBxPrintGraphicFile(picture.c_str(), 0, 100, 0);
+  EXPECT_EQ(Messages(), Texts{"Tessel: File: \"" + picture +
+                              "\" could not be read: The picture is too large to decode.  "});
+}
+
+TEST_F(HostileInput, BitmapWhosePixelsIndexPastItsColourTablePrints) {
+  // Kept from fuzzing: a run-length picture with a two-colour table whose
+  // runs use colours up to 15; drawing it read past the table.
+  const std::string picture =
+      Write("IMAGES/indices.bmp", FuzzFile("regressions/bmp/rle4-index-past-colour-table.bmp"));
+  zBxPrintGraphicFile(picture.c_str(), 0, 100, 0);
+  EXPECT_EQ(Messages(), Texts{});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
+  Load("indices.qnf", ImageTemplate("indices.bmp"));
+  zBxPrintReport();
+  EXPECT_EQ(Messages(), Texts{});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 2);
+}
+
+// Disabled until the pictures of one page share a memory budget: today the
+// page keeps every decoded picture to its end, and eight 705-byte files make
+// a peak of about 2.3 GB (fifty would exhaust most hosts).
+TEST_F(HostileInput, ManyLyingPicturesOnOnePageStayWithinMemory) {
+  // Each file is within the size limit on its own; a page of them must not
+  // hold them all at full size at once.
+  constexpr int kPictures = 8;
+  std::string text = std::string(kStyles) + "[REPORT]\n";
+  for (int n = 1; n <= kPictures; ++n) text += "RC" + std::to_string(n) + "=IMAGEREGION\n";
+  for (int n = 1; n <= kPictures; ++n) {
+    const std::string file = "bomb" + std::to_string(n) + ".jpg";
+    Write("IMAGES/" + file, JpegClaiming(10000, 10000));
+    text += "[RC" + std::to_string(n) + "]\nNAME=P" + std::to_string(n) + "\nLEFT=" +
+            std::to_string(n * 80) + "\nTOP=0\nWIDTH=70\nHEIGHT=70\nPARENT=REPORT\nIMAGEFILE=" +
+            file + "\nFILELOCATION=IMAGES\n";
+  }
+  Load("bombs.qnf", text);
+  zBxPrintReport();
+  EXPECT_EQ(Messages(), Texts{});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
+}
+
+}  // namespace
+}  // namespace tessel_test
