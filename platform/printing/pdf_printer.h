@@ -46,9 +46,12 @@ class PdfPrinter : public TPrinter {
   // this printer's to take.
   bool ApplySettings(const PrintSettings& settings) override;
   std::string NextOutputFile() const override;
+  // The file the job under way goes to; empty between jobs.
+  std::string JobFile() const;
 
  private:
   struct Job;
+  class JobGuard;
   const DeviceValues& Values() const;
 
   TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;

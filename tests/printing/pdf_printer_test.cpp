@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <random>
+#include <set>
+#include <sstream>
 
 #include "pdf_tools.h"
 #include "platform/drawing/picture_impl.h"
@@ -107,6 +110,50 @@ TEST_F(PdfPrinting, WithoutTheVariableJobsAreNumberedInTheCurrentFolder) {
   EXPECT_EQ(PdfInfo(Path("zbx_qn-2.pdf"))["Pages"], "1");
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   EXPECT_EQ(other.readAll(), "another program's file");
+}
+
+// Fault mended: a job chose its number when it began and wrote the file
+// only when it ended, so jobs of two processes in one folder at once took
+// the same number and the last to end replaced the other. Each printer here
+// is another process's, its jobs starting and ending in a random order
+// among the others'.
+TEST_F(PdfPrinting, JobsOfProcessesPrintingAtOnceNeverShareAFile) {
+  ScopedEnvironment target("ZBX_PRINT_TO", nullptr);
+  tessel_test::ScopedCurrentFolder current(folder_.path().toStdString());
+  std::mt19937 random(29);
+  for (int round = 0; round < 6; ++round) {
+    for (const QString& name : Files()) QFile::remove(folder_.filePath(name));
+    const int processes = 2 + round % 3;
+    std::vector<std::unique_ptr<PdfPrinter>> printers;
+    std::vector<int> jobsLeft(processes, 3);
+    for (int process = 0; process < processes; ++process) printers.push_back(std::make_unique<PdfPrinter>());
+    std::set<std::string> texts;
+    testing::internal::CaptureStderr();
+    for (int steps = 0; steps < 6 * processes; ++steps) {
+      const int process = static_cast<int>(random() % processes);
+      PdfPrinter& printer = *printers[process];
+      if (printer.Printing()) {
+        const std::string text = "Process" + std::to_string(process) + "Job" + std::to_string(jobsLeft[process]);
+        printer.Canvas().TextOut(0, 0, text);
+        printer.EndDoc();
+        texts.insert(text);
+        --jobsLeft[process];
+      } else if (jobsLeft[process] > 0) {
+        printer.BeginDoc();
+      }
+    }
+    for (int process = 0; process < processes; ++process) printers[process]->Abort();
+    testing::internal::GetCapturedStderr();
+    std::set<std::string> printed;
+    for (const QString& name : Files()) {
+      std::istringstream words(CommandOutput("pdftotext '" + Path(name.toStdString()) + "' -"));
+      std::string word;
+      words >> word;
+      printed.insert(word);
+    }
+    EXPECT_EQ(printed, texts) << "round " << round;
+    EXPECT_EQ(static_cast<size_t>(Files().size()), texts.size()) << "round " << round;
+  }
 }
 
 TEST_F(PdfPrinting, PagesAndPaperAsPdfinfoReadsThem) {

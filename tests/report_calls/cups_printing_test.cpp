@@ -139,7 +139,7 @@ TEST_F(CupsPrinting, AQueueThatRefusesJobsIsAPrinterErrorAndAPausedOneHoldsTheJo
 
   Load();
   EXPECT_EQ(zBxPrintWithDialog(), 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  "});
+  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  " + refused.substr(8)});
   EXPECT_TRUE(ErrorFlag());
   messages_.Clear();
 
