@@ -47,6 +47,15 @@ void DefaultPrinter::Find() const {
   Next().SetOrientation(orientation_);
 }
 
+void DefaultPrinter::FindOrThrow() const {
+  Find();
+  if (failure_.empty()) return;
+  const EPrinter failure(failure_);
+  found_ = false;
+  failure_.clear();
+  throw failure;
+}
+
 TPrinter& DefaultPrinter::Next() const {
   Find();
   if (route_ == Route::Queue && queue_) return *queue_;
@@ -69,12 +78,7 @@ void DefaultPrinter::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle
 
 void DefaultPrinter::BeginDoc() {
   if (Printing()) throw EPrinter("Printing in progress");
-  Find();
-  if (!failure_.empty()) {
-    const EPrinter failure(failure_);
-    Forget();
-    throw failure;
-  }
+  FindOrThrow();
   TPrinter& next = Next();
   PrintSettings settings = Settings();
   if (&next == &files_) settings.printerName.clear();
@@ -140,8 +144,7 @@ bool DefaultPrinter::ApplySettings(const PrintSettings& settings) {
 }
 
 std::string DefaultPrinter::NextOutputFile() const {
-  Find();
-  if (!failure_.empty()) throw EPrinter(failure_);
+  FindOrThrow();
   if (route_ == Route::Queue) return {};
   PrintSettings settings = Settings();
   settings.printerName.clear();
@@ -150,8 +153,7 @@ std::string DefaultPrinter::NextOutputFile() const {
 }
 
 std::string DefaultPrinter::NextPrinterName() const {
-  Find();
-  if (!failure_.empty()) throw EPrinter(failure_);
+  FindOrThrow();
   return route_ == Route::Queue ? queue_->Settings().printerName : Settings().printerName;
 }
 

@@ -58,6 +58,8 @@ class DefaultPrinter : public TPrinter {
   // Where the next job goes, or why it can go nowhere, found once for it and
   // forgotten when it ends or fails to start.
   void Find() const;
+  // Find, and the failure thrown and forgotten: the next call looks again.
+  void FindOrThrow() const;
   TPrinter& Next() const;
   void Forget();
 

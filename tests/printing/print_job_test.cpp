@@ -79,7 +79,6 @@ TEST(ProcessPrinter, ANamedTargetMeansThePdfBackendForEveryJob) {
     tessel_test::ScopedEnvironment printTo("ZBX_PRINT_TO", target);
     EXPECT_EQ(Printer().NextOutputFile(), target);
     EXPECT_EQ(Printer().NextPrinterName(), "");
-    Printer().ApplySettings(Printer().Settings());  // as a job's end does
   }
 }
 

@@ -46,7 +46,7 @@ PrivateScheduler::PrivateScheduler(const std::string& queue)
   ::chmod((root + "/out").c_str(), 0777);
   output_ = root + "/out/" + queue + ".pdf";
   folder_.Write("conf/cupsd.conf",
-            "Listen " + socket_ + "\nLogLevel info\nWebInterface No\nBrowsing No\n"
+            "Listen " + socket_ + "\nLogLevel info\nWebInterface No\nBrowsing No\nPreserveJobFiles Yes\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
   folder_.Write("conf/cups-files.conf",
@@ -122,6 +122,15 @@ std::string PrivateScheduler::WaitForPrintedFile(int seconds, const std::string&
            !PdfInfo(file)["Pages"].empty();
   });
   return done ? file : std::string();
+}
+
+std::string PrivateScheduler::LastHandedDocument() const {
+  std::string newest;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "spool")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("d") && entry.path().string() > newest) newest = entry.path().string();
+  }
+  return newest;
 }
 
 std::string PrivateScheduler::Log() const {

@@ -43,6 +43,9 @@ class PrivateScheduler {
   // has no job left and the file is whole; empty after the time allowed.
   std::string WaitForPrintedFile(int seconds = 30, const std::string& queue = {}) const;
   std::string PrintedFile(const std::string& queue = {}) const;
+  // The document of the newest job as it was handed to the scheduler,
+  // before any filter ran; the scheduler keeps every one.
+  std::string LastHandedDocument() const;
   // The scheduler's log of errors and job events.
   std::string Log() const;
 
