@@ -26,7 +26,9 @@ void DefaultPrinter::Find() const {
   failure_.clear();
   queue_.reset();
   route_ = Route::File;
-  if (!Settings().outputFile.empty() || PrintToSet()) {
+  // A printer chosen in the dialog goes before ZBX_PRINT_TO; a file chosen
+  // there before both.
+  if (!Settings().outputFile.empty() || (PrintToSet() && Settings().printerName.empty())) {
     found_ = true;
     files_.SetOrientation(orientation_);
     return;

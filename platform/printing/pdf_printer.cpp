@@ -42,12 +42,20 @@ bool CopyFile(const std::string& fromPath, QSaveFile& to) {
   if (!from.open(QIODevice::ReadOnly)) return false;
   while (!from.atEnd()) {
     const QByteArray chunk = from.read(1 << 20);
-    if (chunk.isEmpty() || to.write(chunk) != chunk.size()) return false;
+    if (chunk.isEmpty()) return false;
+    // A short write carries no reason; the write of the rest fails with it
+    // ("No space left on device").
+    for (qint64 done = 0; done < chunk.size();) {
+      const qint64 wrote = to.write(chunk.constData() + done, chunk.size() - done);
+      if (wrote <= 0) return false;
+      done += wrote;
+    }
   }
   // Flushed here, while the reason of a failed write (a full disk) is still
   // the device's to tell: the commit closes first, and a closed device says
-  // only "Unknown error".
-  return to.flush();
+  // only "Unknown error". A short flush has no reason either; flushing the
+  // rest fails with it.
+  return to.flush() || to.flush();
 }
 
 bool HasGuiApplication() {

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sys/mount.h>
 #include <random>
 #include <set>
 #include <sstream>
@@ -154,6 +157,34 @@ TEST_F(PdfPrinting, JobsOfProcessesPrintingAtOnceNeverShareAFile) {
     EXPECT_EQ(printed, texts) << "round " << round;
     EXPECT_EQ(static_cast<size_t>(Files().size()), texts.size()) << "round " << round;
   }
+}
+
+// Fault mended: a disk that filled up during the job was told as "Unknown
+// error".
+TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
+  const std::string small = Path("small");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(small)));
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no file system can be mounted here (" << std::strerror(errno) << ")";
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{small};
+  // One block left: the job starts writing, and runs out part of the way.
+  std::ofstream(small + "/filler") << std::string(60 * 1024, 'x');
+  const std::string out = small + "/out.pdf";
+  ScopedEnvironment target("ZBX_PRINT_TO", out.c_str());
+  PdfPrinter printer;
+  printer.BeginDoc();
+  for (int line = 0; line < 60; ++line) printer.Canvas().TextOut(0, line * 100, "Line " + std::to_string(line));
+  try {
+    printer.EndDoc();
+    ADD_FAILURE() << "the job was written";
+  } catch (const EPrinter& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write the PDF file " + out + ": No space left on device");
+  }
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
 }
 
 TEST_F(PdfPrinting, PagesAndPaperAsPdfinfoReadsThem) {
