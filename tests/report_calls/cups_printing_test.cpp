@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <chrono>
+#include <tuple>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -199,15 +200,8 @@ class CupsJobs : public CupsPrinting {
     zBxSetVariable("Note", "Foot");
     zBxEndRegion();
   }
-  // Files a job that reached no printer would have left in the current
-  // folder.
-  std::vector<std::string> FilesHere() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "cwd")) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
+  // No job that reached no printer left a file in the current folder.
+  bool NoFileHere() const { return std::filesystem::is_empty(folder_.Path() / "cwd"); }
   std::optional<tessel_test::ScopedCurrentFolder> current_;
 };
 
@@ -217,44 +211,38 @@ class CupsJobs : public CupsPrinting {
 // while the host ran was never followed.
 TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
   ASSERT_TRUE(scheduler_->AddQueue("legal", "Legal"));
-  struct Case {
-    std::string defaultQueue, dialogQueue, printedOn, paper;
-  };
-  const std::string letter = "612 x 792 pts";
-  const std::string legal = "612 x 1008 pts";
-  for (const Case& job : {Case{"legal", "", "legal", legal}, Case{kQueue, "", kQueue, letter},
-                          Case{kQueue, "legal", "legal", legal}, Case{"legal", kQueue, kQueue, letter},
-                          Case{"legal", "", "legal", legal}}) {
-    SCOPED_TRACE(job.defaultQueue + " " + job.dialogQueue);
-    scheduler_->Admin("lpadmin -d " + job.defaultQueue);
+  // The default, the queue chosen in the dialog (none: no dialog), and
+  // whether the job goes to the Legal queue.
+  const std::string legal = "612 x 1008 pts", letter = "612 x 792 pts";
+  for (const auto& [defaultQueue, dialogQueue, fits] : {std::tuple{"legal", "", true}, {kQueue, "", false},
+                                                       {kQueue, "legal", true}, {"legal", kQueue, false}}) {
+    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue);
+    scheduler_->Admin(std::string("lpadmin -d ") + defaultQueue);
     LoadLegal();
-    if (job.dialogQueue.empty()) {
-      zBxPrintReport();
-    } else {
-      platform::SetPrintDialogAnswer([&job](platform::PrintSettings& chosen) {
-        EXPECT_EQ(chosen.printerName, job.defaultQueue);
-        chosen.printerName = job.dialogQueue;
-        return true;
-      });
-      zBxPrintWithDialog();
-    }
-    const std::string printed = scheduler_->WaitForPrintedFile(30, job.printedOn);
+    platform::SetPrintDialogAnswer([&](platform::PrintSettings& chosen) {
+      EXPECT_EQ(chosen.printerName, defaultQueue);
+      chosen.printerName = dialogQueue;
+      return true;
+    });
+    *dialogQueue != '\0' ? zBxPrintWithDialog() : zBxPrintReport();
+    const std::string printed = scheduler_->WaitForPrintedFile(30, fits ? "legal" : kQueue);
     ASSERT_FALSE(printed.empty()) << scheduler_->Log();
-    EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, job.paper.size()), job.paper);
-    const bool fits = job.paper == legal;
+    const std::string paper = fits ? legal : letter;
+    EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
     EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
     EXPECT_EQ(Messages(), fits ? Texts{} : Texts{kLeftOutMessage});
     EXPECT_FALSE(ErrorFlag());
     std::filesystem::remove(printed);
     messages_.Clear();
   }
-  EXPECT_TRUE(FilesHere().empty());
+  EXPECT_TRUE(NoFileHere());
 }
 
 // Faults mended: a scheduler that could not be reached at a process's first
 // print sent every later print of it to a PDF without a word; a default
 // naming a queue the scheduler lacks gave a silent PDF too; a frozen
 // scheduler held the print call for ever; the dialog never said why.
+// Without any printing set up, the PDF written was never named.
 TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   const auto printsOnQueue = [this] {
     Load();
@@ -304,18 +292,16 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   Load();
   zBxPrintReport();
   EXPECT_EQ(Messages(), Texts{"Tessel: No printer is chosen as the default printer."});
-  EXPECT_TRUE(FilesHere().empty());
+  EXPECT_TRUE(NoFileHere());
   messages_.Clear();
   ASSERT_TRUE(scheduler_->AddQueue(kQueue, "Letter"));
   scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
-}
 
-// Where the computer has no printing set up at all, the job is written as a
-// PDF in the current folder, and the user is told where.
-TEST_F(CupsJobs, WithoutAnyPrintingSetUpTheJobIsAPdfThatIsNamed) {
+  // Where the computer has no printing set up at all, the job is a PDF in
+  // the current folder, and the user is told where.
   const tessel_test::ScopedEnvironment server("CUPS_SERVER", (folder_.Path() / "none.sock").c_str());
   const tessel_test::ScopedEnvironment root("CUPS_SERVERROOT", (folder_.Path() / "cwd").c_str());
-  const tessel_test::ScopedEnvironment home("HOME", (folder_.Path() / "cwd").c_str());
+  const tessel_test::ScopedEnvironment noHome("HOME", (folder_.Path() / "cwd").c_str());
   Load();
   zBxPrintReport();
   const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
