@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <strings.h>
 
 #include "platform/printing/cups_scheduler.h"
 #include "platform/printing/printer.h"
@@ -39,7 +40,7 @@ std::string DefaultLineOf(const std::filesystem::path& lpoptions) {
   while (std::getline(file, line)) {
     std::istringstream words(line);
     std::string keyword, name;
-    if (words >> keyword >> name && (keyword == "Default" || keyword == "default")) {
+    if (words >> keyword >> name && strcasecmp(keyword.c_str(), "default") == 0) {
       return QueueOf(name);
     }
   }
