@@ -145,8 +145,8 @@ void PrintWithDialog() {
   SelectTarget(TargetKind::Printer, nullptr);
   try {
     platform::PrintAfterDialog([] { PrintAllPages(); });
-  } catch (const platform::EPrinter&) {
-    ShowMessage("Tessel: Printer error found in ZbxPrintwithDialog.  ");
+  } catch (const platform::EPrinter& error) {
+    ShowMessage(std::string("Tessel: Printer error found in ZbxPrintwithDialog.  ") + error.what());
     SetErrorFlag();
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Handing a finished job to a CUPS queue. The scheduler's answer is the
 // truth about the job: a queue that refuses jobs, has gone, or a scheduler
-// that cannot be reached is a printer error with the scheduler's own
-// reason. A queue that is paused takes the job and holds it; that is no
-// error.
+// that cannot be reached or does not answer in time is a printer error with
+// the reason in plain words. A queue that is paused takes the job and holds
+// it; that is no error.
 #include <string>
 
 namespace platform {

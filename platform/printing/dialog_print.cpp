@@ -1,12 +1,10 @@
 #include "platform/printing/dialog_print.h"
 
-#include <QPrinterInfo>
-#include <QString>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
-#include "platform/printing/cups_queue.h"
+#include "platform/printing/cups_destination.h"
 #include "platform/printing/pdf_printer.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/system_printer.h"
@@ -25,10 +23,7 @@ std::unique_ptr<TPrinter> PrinterInPlaceOf(const PrintSettings& chosen) {
     return pdf;
   }
   EnsureApplication();
-  FollowCupsServer();
-  const QPrinterInfo named = QPrinterInfo::printerInfo(QString::fromStdString(chosen.printerName));
-  if (named.isNull()) throw EPrinter("The printer " + chosen.printerName + " does not exist.");
-  auto system = std::make_unique<SystemPrinter>(named);
+  auto system = SystemPrinter::ForQueue(FindJobDestination(chosen.printerName).queueName);
   system->ApplySettings(chosen);
   return system;
 }
@@ -74,6 +69,10 @@ bool PrintAfterDialog(const std::function<void()>& print) {
   // among the others.
   const std::string nextFile = chosen.outputFile.empty() ? printer.NextOutputFile() : std::string();
   if (!nextFile.empty()) chosen.outputFile = nextFile;
+  // The default printer is offered as the one it is now.
+  if (nextFile.empty() && chosen.outputFile.empty() && chosen.printerName.empty()) {
+    chosen.printerName = printer.NextPrinterName();
+  }
   if (!RunPrintDialog(chosen)) return false;
   if (!nextFile.empty() && chosen.outputFile == nextFile) chosen.outputFile.clear();
   const ChosenPrinter inForce(chosen);

@@ -1,8 +1,11 @@
 #include "platform/printing/pdf_job_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
+
+#include "platform/printing/printer.h"
 
 namespace platform {
 namespace {
@@ -53,6 +56,21 @@ std::string PdfJobNames::NextPath(const std::string& printTo) const {
   }
   const QString target = QString::fromStdString(key);
   return (number == 1 ? target : Numbered(target, number)).toStdString();
+}
+
+std::string PdfJobNames::ClaimNextPath(const std::string& printTo) const {
+  if (!Key(printTo).empty()) return NextPath(printTo);
+  const auto found = written_.find({});
+  // Bounded: a folder full of numbers is no reason to try for ever.
+  for (int number = (found == written_.end() ? 0 : found->second) + 1; number < (1 << 20); ++number) {
+    QFile claim(DefaultPath(number));
+    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return DefaultPath(number).toStdString();
+    // Anything there, even a broken link, is another job's.
+    if (QFileInfo(DefaultPath(number)).exists() || QFileInfo(DefaultPath(number)).isSymLink()) continue;
+    throw EPrinter("Cannot write the PDF file " + DefaultPath(number).toStdString() + ": " +
+                   claim.errorString().toStdString());
+  }
+  throw EPrinter("Cannot find a free zbx_qn-N.pdf name in " + QDir::currentPath().toStdString() + ".");
 }
 
 void PdfJobNames::CountJob(const std::string& printTo, const std::string& writtenPath) {

@@ -42,9 +42,20 @@ bool CopyFile(const std::string& fromPath, QSaveFile& to) {
   if (!from.open(QIODevice::ReadOnly)) return false;
   while (!from.atEnd()) {
     const QByteArray chunk = from.read(1 << 20);
-    if (chunk.isEmpty() || to.write(chunk) != chunk.size()) return false;
+    if (chunk.isEmpty()) return false;
+    // A short write carries no reason; the write of the rest fails with it
+    // ("No space left on device").
+    for (qint64 done = 0; done < chunk.size();) {
+      const qint64 wrote = to.write(chunk.constData() + done, chunk.size() - done);
+      if (wrote <= 0) return false;
+      done += wrote;
+    }
   }
-  return true;
+  // Flushed here, while the reason of a failed write (a full disk) is still
+  // the device's to tell: the commit closes first, and a closed device says
+  // only "Unknown error". A short flush has no reason either; flushing the
+  // rest fails with it.
+  return to.flush() || to.flush();
 }
 
 bool HasGuiApplication() {
@@ -58,11 +69,30 @@ struct PdfPrinter::Job {
   std::string printTo;
   std::string path;
   bool numbered = true;
+  bool claimed = false;
   TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
   QSaveFile file;
   std::optional<PdfJobFile> drawing;
 
   explicit Job(const std::string& filePath) : path(filePath), file(QString::fromStdString(filePath)) {}
+  void Unclaim() const {
+    if (claimed) QFile::remove(QString::fromStdString(path));
+  }
+};
+
+// Gives a claimed name back unless the job kept it.
+class PdfPrinter::JobGuard {
+ public:
+  explicit JobGuard(const Job& job) : job_(&job) {}
+  ~JobGuard() {
+    if (job_ != nullptr) job_->Unclaim();
+  }
+  JobGuard(const JobGuard&) = delete;
+  JobGuard& operator=(const JobGuard&) = delete;
+  void Keep() { job_ = nullptr; }
+
+ private:
+  const Job* job_;
 };
 
 PdfPrinter::PdfPrinter()
@@ -80,9 +110,13 @@ void PdfPrinter::BeginDoc() {
   if (!HasGuiApplication()) throw EPrinter("Printing needs a Qt GUI application object.");
 
   const std::string printTo = PrintTarget();
-  auto job = std::make_unique<Job>(NextOutputFile());
+  const bool numbered = Settings().outputFile.empty();
+  auto job = std::make_unique<Job>(numbered ? names_.ClaimNextPath(printTo) : NextOutputFile());
   job->printTo = printTo;
-  job->numbered = Settings().outputFile.empty();
+  job->numbered = numbered;
+  job->claimed = numbered && printTo.empty();
+  // The claimed name goes again with a job that fails before it is written.
+  JobGuard unclaim(*job);
   job->orientation = orientation_;
   // QSaveFile asks only whether this user may write the file, which root
   // always may: a read-only PDF would be replaced.
@@ -95,6 +129,7 @@ void PdfPrinter::BeginDoc() {
   }
   job->drawing.emplace(LetterLayout(orientation_), kPixelsPerInch,
                        PdfJobLook{Settings().grayscale, title_});
+  unclaim.Keep();
   job_ = std::move(job);
   canvas_.SetTarget(&job_->drawing->Canvas());
 }
@@ -108,10 +143,12 @@ void PdfPrinter::EndDoc() {
   if (!job_) return;
   canvas_.SetTarget(nullptr);
   const std::unique_ptr<Job> job = std::move(job_);
+  JobGuard unclaim(*job);
   if (!CopyFile(job->drawing->Finish(), job->file) || !job->file.commit()) {
     throw EPrinter("Cannot write the PDF file " + job->path + ": " +
                    job->file.errorString().toStdString());
   }
+  unclaim.Keep();
   if (job->numbered) names_.CountJob(job->printTo, job->path);
   std::fprintf(stderr, "zbx_qn: printed to %s\n", job->path.c_str());
   std::fflush(stderr);
@@ -124,7 +161,10 @@ void PdfPrinter::Abort() {
   job->drawing.reset();
   // Without a commit the temporary file is removed and nothing appears.
   job->file.cancelWriting();
+  job->Unclaim();
 }
+
+std::string PdfPrinter::JobFile() const { return job_ ? job_->path : std::string(); }
 
 bool PdfPrinter::ApplySettings(const PrintSettings& settings) {
   if (!settings.printerName.empty()) return false;

@@ -2,9 +2,10 @@
 // The printer when there is no system printer, or when ZBX_PRINT_TO names a
 // file: every job becomes a PDF on Letter paper at 600 pixels per inch with
 // margins of a quarter inch, so that the device values are those of a real
-// printer. A job is written to a temporary file and appears under its name
-// only when it ends; an aborted job leaves nothing behind. The path of each
-// finished file goes to standard error.
+// printer. A job is written to a temporary file and its content appears
+// under its name only when it ends (a zbx_qn-N.pdf name is held by an empty
+// file from the job's start); an aborted job leaves nothing behind. The path
+// of each finished file goes to standard error.
 #include <memory>
 #include <string>
 
@@ -46,9 +47,12 @@ class PdfPrinter : public TPrinter {
   // this printer's to take.
   bool ApplySettings(const PrintSettings& settings) override;
   std::string NextOutputFile() const override;
+  // The file the job under way goes to; empty between jobs.
+  std::string JobFile() const;
 
  private:
   struct Job;
+  class JobGuard;
   const DeviceValues& Values() const;
 
   TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;

@@ -1,15 +1,10 @@
 #include "platform/printing/printer.h"
 
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
-#include "platform/printing/cups_queue.h"
-#include "platform/printing/pdf_printer.h"
-#include "platform/printing/system_printer.h"
-#include "platform/system/qt_application.h"
+#include "platform/printing/default_printer.h"
 
 namespace platform {
 namespace {
@@ -19,16 +14,6 @@ TPrinter* installedPrinter = nullptr;
 // Made once and kept to the end of the process on purpose: destroying it
 // after main returns would run Qt code after the application object is gone.
 TPrinter* processPrinter = nullptr;
-
-TPrinter* MakeProcessPrinter() {
-  const char* printTo = std::getenv("ZBX_PRINT_TO");
-  if (printTo != nullptr && *printTo != '\0') return new PdfPrinter();
-  EnsureApplication();
-  FollowCupsServer();
-  const QPrinterInfo systemDefault = QPrinterInfo::defaultPrinter();
-  if (!systemDefault.isNull()) return new SystemPrinter(systemDefault);
-  return new PdfPrinter();
-}
 
 }  // namespace
 
@@ -44,7 +29,7 @@ void TPrinter::KeepSettings(const PrintSettings& settings) {
 
 TPrinter& Printer() {
   if (installedPrinter != nullptr) return *installedPrinter;
-  if (processPrinter == nullptr) processPrinter = MakeProcessPrinter();
+  if (processPrinter == nullptr) processPrinter = new DefaultPrinter();
   return *processPrinter;
 }
 

@@ -3,11 +3,12 @@
 // orientation, one job at a time (BeginDoc, NewPage, EndDoc, Abort), its
 // canvas, and the device values read with GetDeviceCaps.
 //
-// Backends: the system's default CUPS printer when one is configured, each
-// job drawn as a PDF and handed to its queue; otherwise, or whenever ZBX_PRINT_TO names a file, each job is
-// written as a PDF (the named file; later jobs of the same process get -2, -3
-// before the extension; without the variable zbx_qn-N.pdf in the current
-// folder) and its path goes to standard error.
+// Backends, chosen for every job: the CUPS printer it goes to, the job drawn
+// as a PDF on that printer's paper and handed to its queue; or, whenever
+// ZBX_PRINT_TO names a file or the computer has no printing set up, a PDF
+// (the named file; later jobs of the same process get -2, -3 before the
+// extension; without the variable zbx_qn-N.pdf in the current folder) whose
+// path goes to standard error.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +67,9 @@ class TPrinter {
   // For a printer that writes files: the file the next job goes to, which
   // the print dialog offers. Empty for a printer.
   virtual std::string NextOutputFile() const { return {}; }
+  // The printer the next job goes to, which the print dialog starts at;
+  // empty for a printer that writes files.
+  virtual std::string NextPrinterName() const { return Settings().printerName; }
 
  protected:
   void KeepSettings(const PrintSettings& settings);

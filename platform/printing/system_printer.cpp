@@ -1,6 +1,7 @@
 #include "platform/printing/system_printer.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -30,6 +31,10 @@ struct SystemPrinter::Job {
 SystemPrinter::SystemPrinter(const QPrinterInfo& printer)
     : printer_(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)) {
   printer_->setFullPage(false);
+  // A QPrinter made for a printer keeps Qt's own A4 page until told
+  // otherwise; the paper is the printer's, with its printable margins.
+  const QPageSize paper = printer.defaultPageSize();
+  if (paper.isValid()) printer_->setPageSize(paper);
   PrintSettings settings;
   settings.printerName = printer_->printerName().toStdString();
   KeepSettings(settings);
@@ -44,9 +49,16 @@ bool SystemPrinter::ApplySettings(const PrintSettings& settings) {
     const QPrinterInfo other = QPrinterInfo::printerInfo(QString::fromStdString(kept.printerName));
     if (other.isNull()) throw EPrinter("The printer " + kept.printerName + " does not exist.");
     printer_->setPrinterName(other.printerName());
+    if (other.defaultPageSize().isValid()) printer_->setPageSize(other.defaultPageSize());
   }
   KeepSettings(kept);
   return true;
+}
+
+std::unique_ptr<SystemPrinter> SystemPrinter::ForQueue(const std::string& queueName) {
+  const QPrinterInfo named = QPrinterInfo::printerInfo(QString::fromStdString(queueName));
+  if (named.isNull()) throw EPrinter("The printer " + queueName + " does not exist.");
+  return std::make_unique<SystemPrinter>(named);
 }
 
 SystemPrinter::~SystemPrinter() { Abort(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A printer of the system's CUPS scheduler, at the printer's own resolution
-// and paper. Each job is drawn as a PDF and handed to the queue, and the
+// and default paper. Each job is drawn as a PDF and handed to the queue, and the
 // scheduler's answer decides whether it printed.
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@ namespace platform {
 class SystemPrinter : public TPrinter {
  public:
   explicit SystemPrinter(const QPrinterInfo& printer);
+  // The queue of that name as it is now; throws EPrinter when there is none.
+  static std::unique_ptr<SystemPrinter> ForQueue(const std::string& queueName);
   ~SystemPrinter() override;
   SystemPrinter(const SystemPrinter&) = delete;
   SystemPrinter& operator=(const SystemPrinter&) = delete;

@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sys/mount.h>
+#include <random>
+#include <set>
+#include <sstream>
 
 #include "pdf_tools.h"
 #include "platform/drawing/picture_impl.h"
@@ -107,6 +113,78 @@ TEST_F(PdfPrinting, WithoutTheVariableJobsAreNumberedInTheCurrentFolder) {
   EXPECT_EQ(PdfInfo(Path("zbx_qn-2.pdf"))["Pages"], "1");
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   EXPECT_EQ(other.readAll(), "another program's file");
+}
+
+// Fault mended: a job chose its number when it began and wrote the file
+// only when it ended, so jobs of two processes in one folder at once took
+// the same number and the last to end replaced the other. Each printer here
+// is another process's, its jobs starting and ending in a random order
+// among the others'.
+TEST_F(PdfPrinting, JobsOfProcessesPrintingAtOnceNeverShareAFile) {
+  ScopedEnvironment target("ZBX_PRINT_TO", nullptr);
+  tessel_test::ScopedCurrentFolder current(folder_.path().toStdString());
+  std::mt19937 random(29);
+  for (int round = 0; round < 6; ++round) {
+    for (const QString& name : Files()) QFile::remove(folder_.filePath(name));
+    const int processes = 2 + round % 3;
+    std::vector<std::unique_ptr<PdfPrinter>> printers;
+    std::vector<int> jobsLeft(processes, 3);
+    for (int process = 0; process < processes; ++process) printers.push_back(std::make_unique<PdfPrinter>());
+    std::set<std::string> texts;
+    testing::internal::CaptureStderr();
+    for (int steps = 0; steps < 6 * processes; ++steps) {
+      const int process = static_cast<int>(random() % processes);
+      PdfPrinter& printer = *printers[process];
+      if (printer.Printing()) {
+        const std::string text = "Process" + std::to_string(process) + "Job" + std::to_string(jobsLeft[process]);
+        printer.Canvas().TextOut(0, 0, text);
+        printer.EndDoc();
+        texts.insert(text);
+        --jobsLeft[process];
+      } else if (jobsLeft[process] > 0) {
+        printer.BeginDoc();
+      }
+    }
+    for (int process = 0; process < processes; ++process) printers[process]->Abort();
+    testing::internal::GetCapturedStderr();
+    std::set<std::string> printed;
+    for (const QString& name : Files()) {
+      std::istringstream words(CommandOutput("pdftotext '" + Path(name.toStdString()) + "' -"));
+      std::string word;
+      words >> word;
+      printed.insert(word);
+    }
+    EXPECT_EQ(printed, texts) << "round " << round;
+    EXPECT_EQ(static_cast<size_t>(Files().size()), texts.size()) << "round " << round;
+  }
+}
+
+// Fault mended: a disk that filled up during the job was told as "Unknown
+// error".
+TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
+  const std::string small = Path("small");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(small)));
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no file system can be mounted here (" << std::strerror(errno) << ")";
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{small};
+  // One block left: the job starts writing, and runs out part of the way.
+  std::ofstream(small + "/filler") << std::string(60 * 1024, 'x');
+  const std::string out = small + "/out.pdf";
+  ScopedEnvironment target("ZBX_PRINT_TO", out.c_str());
+  PdfPrinter printer;
+  printer.BeginDoc();
+  for (int line = 0; line < 60; ++line) printer.Canvas().TextOut(0, line * 100, "Line " + std::to_string(line));
+  try {
+    printer.EndDoc();
+    ADD_FAILURE() << "the job was written";
+  } catch (const EPrinter& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write the PDF file " + out + ": No space left on device");
+  }
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
 }
 
 TEST_F(PdfPrinting, PagesAndPaperAsPdfinfoReadsThem) {

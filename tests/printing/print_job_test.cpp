@@ -73,10 +73,13 @@ TEST(ProcessPrinter, TestsInstallTheirOwnAndPutTheRealOneBack) {
   EXPECT_NE(&Printer(), &second);
 }
 
-TEST(ProcessPrinter, ANamedTargetMeansThePdfBackend) {
-  tessel_test::ScopedEnvironment target("ZBX_PRINT_TO", "/tmp/unused.pdf");
+TEST(ProcessPrinter, ANamedTargetMeansThePdfBackendForEveryJob) {
   SetPrinter(nullptr);
-  EXPECT_NE(dynamic_cast<PdfPrinter*>(&Printer()), nullptr);
+  for (const char* target : {"/tmp/unused.pdf", "/tmp/other.pdf"}) {
+    tessel_test::ScopedEnvironment printTo("ZBX_PRINT_TO", target);
+    EXPECT_EQ(Printer().NextOutputFile(), target);
+    EXPECT_EQ(Printer().NextPrinterName(), "");
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // A CUPS scheduler of the test's own: its configuration, socket, spool, cache
 // and logs in a temporary folder, CUPS_SERVER pointing at its socket for the
-// test's lifetime, run in the foreground as a child that goes with this
-// object. The machine's own scheduler and printers are never touched. One
-// queue, the default, writes every job it prints to a file. Every wait is
+// test's lifetime and CUPS_SERVERROOT at its configuration, run in the
+// foreground as a child that goes with this object. The machine's own
+// scheduler and printers are never touched. Each queue writes every job it
+// prints to a file of its own; the first is the default. Every wait is
 // bounded.
 #include <string>
 #include <sys/types.h>
@@ -30,10 +31,21 @@ class PrivateScheduler {
   // An administration command (lpadmin, cupsreject, cupsdisable, lpstat ...)
   // against this scheduler; its standard output and error.
   std::string Admin(const std::string& command) const;
+  // Another queue on the given paper ("Letter", "Legal" ...).
+  bool AddQueue(const std::string& queue, const std::string& paper);
+  // The scheduler stopped and started again, its queues kept; frozen (it
+  // takes connections and answers nothing) and thawed.
+  void Stop();
+  bool Start();
+  void Freeze();
+  void Thaw();
   // The file the queue's last finished job was written to, once the queue
   // has no job left and the file is whole; empty after the time allowed.
-  std::string WaitForPrintedFile(int seconds = 30) const;
-  std::string PrintedFile() const { return output_; }
+  std::string WaitForPrintedFile(int seconds = 30, const std::string& queue = {}) const;
+  std::string PrintedFile(const std::string& queue = {}) const;
+  // The document of the newest job as it was handed to the scheduler,
+  // before any filter ran; the scheduler keeps every one.
+  std::string LastHandedDocument() const;
   // The scheduler's log of errors and job events.
   std::string Log() const;
 
@@ -45,6 +57,7 @@ class PrivateScheduler {
   pid_t child_ = -1;
   std::string why_;
   ScopedEnvironment server_;
+  ScopedEnvironment serverRoot_;
 };
 
 }  // namespace tessel_test

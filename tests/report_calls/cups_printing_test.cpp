@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <chrono>
+#include <tuple>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "platform/printing/system_printer.h"
 #include "platform/system/qt_application.h"
 #include "tests/printing/private_scheduler.h"
+#include "engine/left_out_content.h"
 #include "tests/report_calls/report_calls_fixture.h"
 
 namespace engine {
@@ -139,7 +142,7 @@ TEST_F(CupsPrinting, AQueueThatRefusesJobsIsAPrinterErrorAndAPausedOneHoldsTheJo
 
   Load();
   EXPECT_EQ(zBxPrintWithDialog(), 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  "});
+  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  " + refused.substr(8)});
   EXPECT_TRUE(ErrorFlag());
   messages_.Clear();
 
@@ -162,6 +165,149 @@ TEST_F(CupsPrinting, AQueueThatRefusesJobsIsAPrinterErrorAndAPausedOneHoldsTheJo
   EXPECT_NE(scheduler_->Admin(std::string("lpstat -o ") + kQueue).find("tessel-"), std::string::npos);
   scheduler_->Admin(std::string("cupsenable ") + kQueue);
   EXPECT_FALSE(Printed().empty());
+}
+
+// A Legal report whose last line, 12.9 inches down the paper, fits on
+// Legal paper alone.
+constexpr std::string_view kLegalTemplate =
+    "[RSTYLES]\nRR0=REPORTSTYLE\n[RR0]\nREPORTWIDTH=7.5\nREPORTHEIGHT=13.0\nPAPERWIDTH=8.5\n"
+    "PAPERHEIGHT=14.0\nPLACELEFT=0.5\nPLACETOP=0.5\n"
+    "[STYLES]\nRS0=LABELSTYLE\n[RS0]\nSTYLENAME=DEFAULTSTYLE\n[REPORT]\nRC1=FIXEDREGION\n"
+    "[RC1]\nNAME=Body\nLEFT=0\nTOP=0\nWIDTH=700\nHEIGHT=1280\nPARENT=REPORT\n[Body]\nRC2=VARIABLE\n"
+    "[RC2]\nNAME=Note\nLEFT=0\nTOP=1240\nWIDTH=300\nHEIGHT=20\nPARENT=Body\nVARTYPE=string\n";
+
+class CupsJobs : public CupsPrinting {
+ protected:
+  void SetUp() override {
+    CupsPrinting::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The process's own printer, as a host has it.
+    platform::SetPrinter(nullptr);
+    std::filesystem::create_directories(folder_.Path() / "cwd");
+    current_.emplace((folder_.Path() / "cwd").string());
+  }
+  void TearDown() override {
+    current_.reset();
+    if (scheduler_ == nullptr) return CupsPrinting::TearDown();
+    scheduler_->Thaw();
+    if (!scheduler_->Running()) scheduler_->Start();
+    scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
+    CupsPrinting::TearDown();
+  }
+  void LoadLegal() {
+    ASSERT_EQ(zBxCreateReport(Write("legal.qnf", kLegalTemplate).c_str()), 0);
+    zBxBeginRegion("Body");
+    zBxSetVariable("Note", "Foot");
+    zBxEndRegion();
+  }
+  // No job that reached no printer left a file in the current folder.
+  bool NoFileHere() const { return std::filesystem::is_empty(folder_.Path() / "cwd"); }
+  std::optional<tessel_test::ScopedCurrentFolder> current_;
+};
+
+// Faults mended: every job was drawn on A4 whatever the queue's paper, so a
+// Letter queue shrank each report and a Legal queue lost what lay below
+// A4; and the printer was found once per process, so a default changed
+// while the host ran was never followed.
+TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
+  ASSERT_TRUE(scheduler_->AddQueue("legal", "Legal"));
+  // The default, the queue chosen in the dialog (none: no dialog), and
+  // whether the job goes to the Legal queue.
+  const std::string legal = "612 x 1008 pts", letter = "612 x 792 pts";
+  for (const auto& [defaultQueue, dialogQueue, fits] : {std::tuple{"legal", "", true}, {kQueue, "", false},
+                                                       {kQueue, "legal", true}, {"legal", kQueue, false}}) {
+    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue);
+    scheduler_->Admin(std::string("lpadmin -d ") + defaultQueue);
+    LoadLegal();
+    platform::SetPrintDialogAnswer([&](platform::PrintSettings& chosen) {
+      EXPECT_EQ(chosen.printerName, defaultQueue);
+      chosen.printerName = dialogQueue;
+      return true;
+    });
+    *dialogQueue != '\0' ? zBxPrintWithDialog() : zBxPrintReport();
+    const std::string printed = scheduler_->WaitForPrintedFile(30, fits ? "legal" : kQueue);
+    ASSERT_FALSE(printed.empty()) << scheduler_->Log();
+    const std::string paper = fits ? legal : letter;
+    EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
+    EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
+    EXPECT_EQ(Messages(), fits ? Texts{} : Texts{kLeftOutMessage});
+    EXPECT_FALSE(ErrorFlag());
+    std::filesystem::remove(printed);
+    messages_.Clear();
+  }
+  EXPECT_TRUE(NoFileHere());
+}
+
+// Faults mended: a scheduler that could not be reached at a process's first
+// print sent every later print of it to a PDF without a word; a default
+// naming a queue the scheduler lacks gave a silent PDF too; a frozen
+// scheduler held the print call for ever; the dialog never said why.
+// Without any printing set up, the PDF written was never named.
+TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
+  const auto printsOnQueue = [this] {
+    Load();
+    zBxPrintReport();
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_FALSE(Printed().empty());
+    ForgetPrinted();
+  };
+  scheduler_->Stop();
+  Load();
+  zBxPrintReport();
+  EXPECT_EQ(Messages(), Texts{"Tessel: The print scheduler cannot be reached."});
+  messages_.Clear();
+  ASSERT_TRUE(scheduler_->Start());
+  printsOnQueue();
+
+  const tessel_test::ScopedEnvironment wait("ZBX_CUPS_WAIT", "2");
+  scheduler_->Freeze();
+  Load();
+  const auto start = std::chrono::steady_clock::now();
+  zBxPrintReport();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(Messages(), Texts{"Tessel: The print scheduler did not answer within 2 seconds."});
+  messages_.Clear();
+  scheduler_->Thaw();
+  printsOnQueue();
+
+  const std::string home = (folder_.Path() / "home").string();
+  Write("home/.cups/lpoptions", "Default ghost\n");
+  const std::string ghost = "The printer ghost does not exist.";
+  for (const auto& [variable, value] : {std::pair{"PRINTER", "ghost"}, std::pair{"HOME", home.c_str()}}) {
+    SCOPED_TRACE(variable);
+    const tessel_test::ScopedEnvironment named(variable, value);
+    Load();
+    zBxPrintReport();
+    EXPECT_EQ(Messages(), Texts{"Tessel: " + ghost});
+    messages_.Clear();
+    Load();
+    zBxPrintWithDialog();
+    EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  " + ghost});
+    messages_.Clear();
+  }
+  printsOnQueue();
+
+  ASSERT_TRUE(scheduler_->AddQueue("spare", "Letter"));
+  scheduler_->Admin(std::string("lpadmin -x ") + kQueue);
+  Load();
+  zBxPrintReport();
+  EXPECT_EQ(Messages(), Texts{"Tessel: No printer is chosen as the default printer."});
+  EXPECT_TRUE(NoFileHere());
+  messages_.Clear();
+  ASSERT_TRUE(scheduler_->AddQueue(kQueue, "Letter"));
+  scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
+
+  // Where the computer has no printing set up at all, the job is a PDF in
+  // the current folder, and the user is told where.
+  const tessel_test::ScopedEnvironment server("CUPS_SERVER", (folder_.Path() / "none.sock").c_str());
+  const tessel_test::ScopedEnvironment root("CUPS_SERVERROOT", (folder_.Path() / "cwd").c_str());
+  const tessel_test::ScopedEnvironment noHome("HOME", (folder_.Path() / "cwd").c_str());
+  Load();
+  zBxPrintReport();
+  const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
+  EXPECT_EQ(Messages(),
+            Texts{"Tessel: No printer is set up on this computer; the print was written to " + file + "."});
+  EXPECT_EQ(FirstAmounts(file), (std::vector<std::string>{"1", "11", "21"}));
 }
 
 // The choices the dialog lets a person make, as they stand: shown (on

@@ -164,7 +164,10 @@ TEST_F(DialogChoices, AnUnknownPrinterIsAPrinterError) {
   Choose({"No printer of this name", 1, false, {}});
   EXPECT_EQ(zBxPrintWithDialog(), 0);
   platform::SetPrinter(&printer_);
-  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  "});
+  // The reason follows: no such printer, or no scheduler to ask.
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Messages()[0].starts_with("Tessel: Printer error found in ZbxPrintwithDialog.  The print"))
+      << Messages()[0];
   EXPECT_TRUE(ErrorFlag());
   EXPECT_FALSE(std::filesystem::exists(printTo));
 }

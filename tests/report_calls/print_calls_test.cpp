@@ -42,7 +42,7 @@ TEST_F(PrintCalls, PrinterErrorInTheDialogIsReported) {
   Load();
   platform::SetPrintDialogAnswer([]() -> bool { throw platform::EPrinter("no printer"); });
   EXPECT_EQ(zBxPrintWithDialog(), 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  "});
+  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  no printer"});
   EXPECT_TRUE(ErrorFlag());
 }
 
@@ -51,7 +51,8 @@ TEST_F(PrintCalls, PrinterErrorWhilePrintingWithTheDialogIsReported) {
   platform::SetPrinter(&failing);
   Load();
   EXPECT_EQ(zBxPrintWithDialog(), 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  "});
+  EXPECT_EQ(Messages(),
+            Texts{"Tessel: Printer error found in ZbxPrintwithDialog.  The printer cannot start a job."});
   EXPECT_TRUE(ErrorFlag());
   platform::SetPrinter(&printer_);
 }
