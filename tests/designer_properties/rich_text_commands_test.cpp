@@ -1,5 +1,7 @@
 // The rich-text popup: text from a file, direct text in the paragraph
 // dialog, dynamic loading and the region's information.
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 
 #include "designer/dialogs/image_info.h"
@@ -127,6 +129,50 @@ TEST_F(RichTextCommandsTest, DirectTextOnADirectRegionStoresOnOkOnly) {
   EXPECT_EQ(richText->FRichEdit->DesignFont(), Font("Courier New", 14, 1));
   EXPECT_EQ(richText->FStyleName, "Heading");
   EXPECT_EQ(richText->FRtfFile, "");
+}
+
+// Letters a template cannot hold are named, and the dialog comes back with
+// the text as typed; text already held passes through OK whole, however
+// much more it is than can be typed.
+TEST_F(RichTextCommandsTest, DirectTextTakesWhatTheTemplateHoldsAndNoLess) {
+  designer::TRichTextRegion* richText = RichText();
+  const auto type = [this](const char* utf8) {
+    static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget())->setPlainText(QString::fromUtf8(utf8));
+  };
+  modals->On("ParagraphForm", [&](platform::TForm&) {
+    type("Итог Łódź 日 € 10\nnext");
+    Paragraph().BitBtn1->Click();
+  });
+  modals->On("ParagraphForm", [&](platform::TForm&) {
+    EXPECT_EQ(Paragraph().Memo->UnicodeText(), "Итог Łódź 日 € 10\nnext");
+    type("Total € 10\nnext");
+    Paragraph().BitBtn1->Click();
+  });
+  dialogs->ReplyButton(platform::mrOk);
+  Choose("Direct1");
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"A template cannot hold these letters: И т о г Ł ź 日. It "
+                                                          "holds Western European letters only; type the text "
+                                                          "without them."});
+  EXPECT_EQ(richText->FRichEdit->Lines(), (std::vector<std::string>{"Total \x80 10", "next"}));
+
+  const std::vector<std::string> held(1000, "thirteen char");
+  richText->FRichEdit->SetLines(held);
+  modals->Press("ParagraphForm", "BitBtn1");
+  Choose("Direct1");
+  EXPECT_EQ(richText->FRichEdit->Lines(), held);
+  // Typing into text over the limit is refused; taking away is not.
+  modals->On("ParagraphForm", [&](platform::TForm&) {
+    auto* memo = static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget());
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, "more");
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    Paragraph().BitBtn1->Click();
+  });
+  Choose("Direct1");
+  std::vector<std::string> shortened = held;
+  shortened.back().pop_back();
+  EXPECT_EQ(richText->FRichEdit->Lines(), shortened);
+  EXPECT_TRUE(modals->AllUsed());
 }
 
 TEST_F(RichTextCommandsTest, CancelKeepsAStyleTheStyleMenuGaveTheRegion) {

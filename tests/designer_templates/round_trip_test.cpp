@@ -1,5 +1,9 @@
 // A design saved, opened and saved again gives the same file, and the
 // objects read back are those that were saved.
+#include <algorithm>
+#include <random>
+
+#include "designer/dialogs/paragraph_form.h"
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -173,6 +177,134 @@ TEST_F(RoundTrip, ReadingNumbersLabelsInReadingOrder) {
   Open("again.qnf");
   SaveAs("third.qnf");
   EXPECT_EQ(Bytes("third.qnf"), Bytes("again.qnf"));
+}
+
+// What a design holds of names and texts, one line per object, in no order:
+// labels by their text alone, since reading names them anew.
+std::vector<std::string> NamesAndTexts(const platform::TControl& control) {
+  std::vector<std::string> found;
+  const std::string in = control.Parent() ? control.Parent()->Name() + " > " : "";
+  if (auto* label = dynamic_cast<const designer::TStyledLabel*>(&control)) found.push_back(in + "text " + label->Caption());
+  if (auto* variable = dynamic_cast<const designer::TVariableLabel*>(&control))
+    found.push_back(in + "variable " + variable->Name() + " " + variable->Caption());
+  if (auto* richText = dynamic_cast<const designer::TRichTextRegion*>(&control)) {
+    std::string lines;
+    for (const std::string& line : richText->FRichEdit->Lines()) lines += "|" + line;
+    found.push_back(in + "rich text " + richText->Name() + lines);
+  } else if (auto* region = dynamic_cast<const designer::TRegion*>(&control)) {
+    found.push_back(in + "region " + region->Name());
+  }
+  if (auto* container = dynamic_cast<const platform::TWinControl*>(&control))
+    for (int i = 0; i < container->ControlCount(); ++i) {
+      std::vector<std::string> inner = NamesAndTexts(*container->Controls(i));
+      found.insert(found.end(), inner.begin(), inner.end());
+    }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Designs made through the popup commands, with names and texts of every
+// length around what a template holds, and direct text of any length passed
+// through the paragraph dialog: what the commands took opens again whole,
+// what they refused was refused with a message, and saving the opened
+// design gives the same file.
+TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
+  TForm1& f = form();
+  std::mt19937 random(1023);
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto name = [&](const std::string& prefix, int length) {
+    static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+    std::string text = prefix;
+    while (static_cast<int>(text.size()) < length) text += kLetters[static_cast<std::size_t>(pick(0, 62))];
+    return text;
+  };
+  const auto text = [&](int length) {
+    std::string typed;
+    for (int i = 0; i < length; ++i) typed += pick(0, 9) == 0 ? "\" '"[pick(0, 2)] : static_cast<char>(pick(33, 126));
+    return typed;
+  };
+  // The lengths at the edge come first, then any length.
+  std::vector<int> lengths = {1023, 1024, 1, 1100, 1022};
+  const auto nextLength = [&] {
+    if (lengths.empty()) return pick(4, 1100);
+    const int length = std::max(lengths.back(), 4);
+    lengths.pop_back();
+    return length;
+  };
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (f.FModified) modals->Press("NotSavedForm", "Button2");
+    modals->Press("ReportStyleForm", "BitBtn1");
+    f.Blank1Click(nullptr);
+    designer::TRegion* body = Fixed(f.REPORT, 10, 10);
+    struct Renamed {
+      platform::TControl* object;
+      Command command;
+      std::string prefix;
+    };
+    const std::vector<Renamed> renamed = {
+        {body, &TForm1::RegionNameClick, "Fixed"},
+        {Place(&TForm1::Repeat1Click, body, 5, 200), &TForm1::RegionNameClick, "Rows"},
+        {Place(&TForm1::Shape1Click, body, 5, 300), &TForm1::RegionNameClick, "Shape"},
+        {Place(&TForm1::String1Click, body, 300, 5), &TForm1::MenuItem1Click, "Var"},
+        {Place(&TForm1::FixedImage1Click, body, 300, 300), &TForm1::EditImageName1Click, "Image"},
+        {Place(&TForm1::SpeedButton7Click, body, 300, 400), &TForm1::EditImageName2Click, "Notes"}};
+    for (const auto& [object, command, prefix] : renamed) {
+      ASSERT_NE(object, nullptr);
+      const std::string answer = name(prefix + std::to_string(round), nextLength());
+      dialogs->ReplyText(answer);
+      if (answer.size() > 1023) dialogs->ReplyButton(platform::mrOk);
+      program().CurrentObject = object;
+      (f.*command)(nullptr);
+      EXPECT_EQ(object->Name() == answer, answer.size() <= 1023) << answer.size();
+    }
+    for (int i = 0; i < 3; ++i) {
+      designer::TStyledLabel* label = Text(body, 5, 30 + 20 * i);
+      const std::string typed = text(nextLength());
+      dialogs->ReplyText(typed);
+      if (typed.size() > 1023) dialogs->ReplyButton(platform::mrOk);
+      program().CurrentObject = label;
+      f.EditText1Click(nullptr);
+      EXPECT_EQ(label->Caption() == typed, typed.size() <= 1023) << typed.size();
+    }
+    // Typed into the dialog, then text the region holds from elsewhere
+    // passed through it unchanged.
+    auto* notes = dynamic_cast<designer::TRichTextRegion*>(renamed.back().object);
+    std::vector<std::string> lines;
+    for (int i = pick(0, 8); i > 0; --i) lines.push_back(text(pick(0, 700)));
+    modals->On("ParagraphForm", [&lines](platform::TForm& dialog) {
+      static_cast<designer::TParagraphForm&>(dialog).Memo->SetLines(lines);
+      dialog.SetModalResult(platform::mrOk);
+    });
+    program().CurrentObject = notes;
+    f.Direct1Click(nullptr);
+    EXPECT_EQ(notes->FRichEdit->Lines(), lines);
+    lines.clear();
+    for (int i = round == 0 ? 1000 : pick(0, 60); i > 0; --i) lines.push_back(text(pick(0, i % 7 == 0 ? 1100 : 30)));
+    notes->FRichEdit->SetLines(lines);
+    modals->Press("ParagraphForm", "BitBtn1");
+    f.Direct1Click(nullptr);
+    EXPECT_EQ(notes->FRichEdit->Lines(), lines);
+
+    // A line longer than a value a template holds is stored as two.
+    std::vector<std::string> expected = NamesAndTexts(*f.REPORT);
+    for (std::string& entry : expected) {
+      if (entry.find("rich text ") == std::string::npos) continue;
+      std::string split = entry.substr(0, entry.find('|'));
+      for (const std::string& line : lines)
+        for (std::size_t from = 0; from == 0 || from < line.size(); from += 1023) split += "|" + line.substr(from, 1023);
+      entry = split;
+    }
+    std::sort(expected.begin(), expected.end());
+    const std::string saved = "generated" + std::to_string(round) + ".qnf";
+    SaveAs(saved);
+    Open(saved);
+    EXPECT_EQ(NamesAndTexts(*f.REPORT), expected);
+    SaveAs("again" + std::to_string(round) + ".qnf");
+    EXPECT_EQ(Bytes("again" + std::to_string(round) + ".qnf"), Bytes(saved));
+    EXPECT_TRUE(dialogs->AllUsed());
+    EXPECT_TRUE(modals->AllUsed());
+  }
 }
 
 TEST_F(RoundTrip, TheShippedSampleOpensAndSavesBackByteForByte) {
