@@ -296,7 +296,6 @@ TControl* TForm1::PlaceObject(TObject* targetObject) {
         region->SetWidth(120);
       }
       region->SetBevelOuter(platform::TBevelCut::bvLowered);
-      if (source) KeepInside(*region, *container);
       if (auto* richText = dynamic_cast<TRichTextRegion*>(region)) {
         richText->FRichEdit->SetParentColor(true);
         if (!source) richText->FFileLocation = program_.ReportStyle.RtfDirectory;
@@ -346,6 +345,7 @@ TControl* TForm1::PlaceObject(TObject* targetObject) {
     bounds.Width = source->DesignBounds().Width;
     bounds.Height = source->DesignBounds().Height;
     object->SetDesignBounds(bounds);
+    if (mode == kModeRichText || mode == kModeImage) KeepInside(*object, *container);
   }
 
   BindObjectHandlers(object, mode);
