@@ -53,8 +53,15 @@ void WriteDirectText(TIniFile& file, const std::string& section, const TRichText
   for (const std::string& line : region.FRichEdit->Lines()) {
     std::size_t from = 0;
     do {
-      file.WriteString(section, "LINE" + std::to_string(++number), line.substr(from, kValueLimit));
-      from += kValueLimit;
+      std::size_t length = std::min(kValueLimit, line.size() - from);
+      // The line goes on after its last blank that fits, so that the
+      // engine prints no word broken over two lines.
+      if (from + length < line.size()) {
+        const std::size_t blank = line.rfind(' ', from + length - 1);
+        if (blank != std::string::npos && blank > from) length = blank + 1 - from;
+      }
+      file.WriteString(section, "LINE" + std::to_string(++number), line.substr(from, length));
+      from += length;
     } while (from < line.size());
   }
 }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
+#include "designer/dialogs/paragraph_form.h"
 #include "tests/designer_templates/template_fixture.h"
 #include "tests/host_script/host_process.h"
 #include "tests/printing/pdf_tools.h"
@@ -173,6 +175,61 @@ TEST_F(EndToEnd, TextsInQuotesPrintAsTheDesignerShowsThem) {
       if (line.find_first_not_of(" \f") != std::string::npos) lines.push_back(line.substr(line.find_first_not_of(" \f")));
     EXPECT_EQ(lines, texts);
   }
+}
+
+// The longest names the rename commands take, and a direct-text line longer
+// than a template value, reach the engine whole: it enters the regions by
+// those names, sets the variable and prints every word of the text.
+TEST_F(EndToEnd, TheLongestNamesAndTextsTheCommandsTakePrintWhole) {
+  if (!std::filesystem::exists(ENGINE_LIBRARY_PATH)) GTEST_SKIP() << "the engine is not built";
+  TForm1& f = form();
+  modals->Press("ReportStyleForm", "BitBtn1");
+  f.Blank1Click(nullptr);
+  designer::TRegion* body = Fixed(f.REPORT, 10, 10);
+  auto* rows = Place<designer::TRegion>(&TForm1::Repeat1Click, body, 5, 5);
+  ASSERT_NE(rows, nullptr);
+  rows->SetBounds(5, 5, 500, 40);
+  auto* value = Place<designer::TVariableLabel>(&TForm1::String1Click, rows, 5, 5);
+  auto* notes = Place<designer::TRichTextRegion>(&TForm1::SpeedButton7Click, body, 5, 60);
+  ASSERT_NE(notes, nullptr);
+  notes->SetBounds(5, 60, 700, 500);
+  const std::string bodyName = "Body" + std::string(1019, 'b'), rowsName = "Rows" + std::string(1019, 'r'),
+                    valueName = "Value" + std::string(1018, 'v');
+  for (const auto& [object, command, name] :
+       {std::tuple{static_cast<platform::TControl*>(body), &TForm1::RegionNameClick, bodyName},
+        std::tuple{static_cast<platform::TControl*>(rows), &TForm1::RegionNameClick, rowsName},
+        std::tuple{static_cast<platform::TControl*>(value), &TForm1::MenuItem1Click, valueName}}) {
+    program().CurrentObject = object;
+    dialogs->ReplyText(name);
+    (f.*command)(nullptr);
+    ASSERT_EQ(object->Name(), name);
+  }
+  std::string line;
+  for (int word = 1000; line.size() < 1100; ++word) line += "w" + std::to_string(word) + " ";
+  modals->On("ParagraphForm", [&line](platform::TForm& dialog) {
+    static_cast<designer::TParagraphForm&>(dialog).Memo->SetLines({line});
+    dialog.SetModalResult(platform::mrOk);
+  });
+  program().CurrentObject = notes;
+  f.Direct1Click(nullptr);
+  SaveAs("long.qnf");
+  ASSERT_TRUE(Errors().empty());
+
+  host_test::ScratchFolder scratch;
+  std::filesystem::copy_file(folder() + "/long.qnf", scratch.Path() / "long.qnf");
+  const std::filesystem::path script = scratch.Write(
+      "long.txt", "zBxCreateReport(fileLocation^\"long.qnf\")\nzBxBeginRegion(\"" + bodyName + "\")\nzBxBeginRegion(\"" +
+                      rowsName + "\")\nzBxSetVariable(\"" + valueName + "\",\"Entered\")\nzBxEndRegion()\n"
+                      "zBxEndRegion()\nzBxPrintReport()\nzBxFreeReport()\n");
+  const std::string pdf = (scratch.Path() / "long.pdf").string();
+  const host_test::HostRun run =
+      host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, {"ZBX_PRINT_TO=" + pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("Tessel: "), std::string::npos) << run.err;
+  std::map<std::string, std::vector<Word>> words = WordsOf(pdf);
+  EXPECT_EQ(words["Entered"].size(), 1u);
+  std::istringstream typed(line);
+  for (std::string word; typed >> word;) EXPECT_EQ(words[word].size(), 1u) << word;
 }
 
 }  // namespace

@@ -286,13 +286,22 @@ TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
     f.Direct1Click(nullptr);
     EXPECT_EQ(notes->FRichEdit->Lines(), lines);
 
-    // A line longer than a value a template holds is stored as two.
+    // A line longer than a value a template holds goes on in the next,
+    // after its last blank that fits.
     std::vector<std::string> expected = NamesAndTexts(*f.REPORT);
     for (std::string& entry : expected) {
       if (entry.find("rich text ") == std::string::npos) continue;
       std::string split = entry.substr(0, entry.find('|'));
-      for (const std::string& line : lines)
-        for (std::size_t from = 0; from == 0 || from < line.size(); from += 1023) split += "|" + line.substr(from, 1023);
+      for (const std::string& line : lines) {
+        std::size_t from = 0;
+        do {
+          std::size_t length = std::min<std::size_t>(1023, line.size() - from);
+          const std::size_t blank = from + length < line.size() ? line.rfind(' ', from + length - 1) : std::string::npos;
+          if (blank != std::string::npos && blank > from) length = blank + 1 - from;
+          split += "|" + line.substr(from, length);
+          from += length;
+        } while (from < line.size());
+      }
       entry = split;
     }
     std::sort(expected.begin(), expected.end());
