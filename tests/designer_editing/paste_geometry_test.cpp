@@ -157,23 +157,17 @@ TEST_P(PasteGeometry, TheSavedCopyHasTheSourcesSizeAtEveryZoomLevel) {
 }
 
 // The engine prints a picture or rich text whole, past its container's
-// frame, where the design surface cuts it off: a copy pasted near the edge
-// moves inside, and one larger than its container takes the container's size.
+// frame: a copy pasted near the edge moves inside, one larger than its
+// container takes the container's size.
 TEST_P(PasteGeometry, APastedPictureOrTextStaysInsideItsContainer) {
   const auto [kind, take] = GetParam();
   if (kind != Kind::Image && kind != Kind::RichText) GTEST_SKIP() << "printed within its container";
   platform::TControl* source = MakeSource(Region(outer_, 5, 5, 500, 600));
   designer::TRegion* wide = Region(outer_, 10, 620, 400, 300);
   designer::TRegion* small = Region(outer_, 520, 10, 200, 150);
-  if (take == Take::Cut) CutObject(source);
-  else CopyObject(source);
-  for (const auto& [target, at, expected] :
-       {std::tuple{wide, platform::TPoint{390, 290}, platform::TBounds{63, 37, 337, 263}},
-        std::tuple{small, platform::TPoint{50, 50}, platform::TBounds{0, 0, 200, 150}}}) {
-    platform::TControl* copy = PasteInto(target, at.X, at.Y);
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(SavedGeometry("inside.qnf", copy).object, expected);
-  }
+  take == Take::Cut ? CutObject(source) : CopyObject(source);
+  EXPECT_EQ(SavedGeometry("in.qnf", PasteInto(wide, 390, 290)).object, (platform::TBounds{63, 37, 337, 263}));
+  EXPECT_EQ(SavedGeometry("in.qnf", PasteInto(small, 50, 50)).object, (platform::TBounds{0, 0, 200, 150}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PasteGeometry,

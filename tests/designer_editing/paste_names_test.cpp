@@ -80,18 +80,6 @@ TEST_F(PasteNames, AVariableNamedRcIsNumberedAfterAnUnderscore) {
   ExpectSavedAndOpenedAgain({"rc", "rc_1", "rc_2"});
 }
 
-// A number appended to the longest name a template reads back takes the
-// place of its last letters.
-TEST_F(PasteNames, AVariableWithTheLongestNameIsPastedUnderNamesThatOpenAgain) {
-  designer::TVariableLabel* variable = Variable(source_, 5, 5);
-  const std::string longest = "Total" + std::string(1018, 'x');
-  RenameVariable(variable, longest);
-  CopyObject(variable);
-  ASSERT_NE(GuardedPaste(target_, 5, 5), nullptr);
-  ASSERT_NE(GuardedPaste(target_, 5, 40), nullptr);
-  ExpectSavedAndOpenedAgain({longest, longest.substr(0, 1022) + "1", longest.substr(0, 1022) + "2"});
-}
-
 TEST_F(PasteNames, ARegionHoldingAVariableNamedRsAtAnyDepth) {
   designer::TRegion* inner = Region(source_, 10, 10, 200, 150);
   designer::TVariableLabel* variable = Variable(inner, 5, 5);

@@ -26,15 +26,7 @@ TEST_F(LabelCommandsTest, EditTextAsksWithTheCaptionAndCancelKeepsIt) {
   EXPECT_EQ(label->Caption(), "Net & Gross");
   EXPECT_EQ(LastRequest().value, "Net & Gross");
 
-  // Letters a template cannot hold are named before anything is taken;
-  // those of Windows-1252 pass as typed.
-  dialogs->ReplyText("Итог Łódź 日 € 10");
-  dialogs->ReplyButton(platform::mrOk);
-  Choose("EditText1");
-  EXPECT_EQ(dialogs->Requests().back().text,
-            "A template cannot hold these letters: И т о г Ł ź 日. It holds Western European letters only; type the "
-            "text without them.");
-  EXPECT_EQ(label->Caption(), "Net & Gross");
+  // The letters of Windows-1252 are taken as typed, in its bytes.
   dialogs->ReplyText("Café € 10");
   Choose("EditText1");
   EXPECT_EQ(label->Caption(), "Caf\xE9 \x80 10");

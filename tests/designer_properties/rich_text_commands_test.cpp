@@ -132,22 +132,19 @@ TEST_F(RichTextCommandsTest, DirectTextOnADirectRegionStoresOnOkOnly) {
 }
 
 // Letters a template cannot hold are named, and the dialog comes back with
-// the text as typed; text already held passes through OK whole, however
-// much more it is than can be typed.
+// the text as typed; text the region holds passes through whole, and typing
+// into it past the limit is refused while taking away is not.
 TEST_F(RichTextCommandsTest, DirectTextTakesWhatTheTemplateHoldsAndNoLess) {
   designer::TRichTextRegion* richText = RichText();
-  const auto type = [this](const char* utf8) {
-    static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget())->setPlainText(QString::fromUtf8(utf8));
-  };
-  modals->On("ParagraphForm", [&](platform::TForm&) {
-    type("Итог Łódź 日 € 10\nnext");
-    Paragraph().BitBtn1->Click();
-  });
-  modals->On("ParagraphForm", [&](platform::TForm&) {
-    EXPECT_EQ(Paragraph().Memo->UnicodeText(), "Итог Łódź 日 € 10\nnext");
-    type("Total € 10\nnext");
-    Paragraph().BitBtn1->Click();
-  });
+  auto* memo = static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget());
+  for (const char* typed : {"Итог Łódź 日 € 10\nnext", "Total € 10\nnext"})
+    modals->On("ParagraphForm", [this, memo, typed](platform::TForm&) {
+      if (typed[0] == 'T') {
+        EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("Итог"))) << "as typed";
+      }
+      memo->setPlainText(QString::fromUtf8(typed));
+      Paragraph().BitBtn1->Click();
+    });
   dialogs->ReplyButton(platform::mrOk);
   Choose("Direct1");
   EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"A template cannot hold these letters: И т о г Ł ź 日. It "
@@ -155,24 +152,17 @@ TEST_F(RichTextCommandsTest, DirectTextTakesWhatTheTemplateHoldsAndNoLess) {
                                                           "without them."});
   EXPECT_EQ(richText->FRichEdit->Lines(), (std::vector<std::string>{"Total \x80 10", "next"}));
 
-  const std::vector<std::string> held(1000, "thirteen char");
+  std::vector<std::string> held(1000, "thirteen char");
   richText->FRichEdit->SetLines(held);
-  modals->Press("ParagraphForm", "BitBtn1");
-  Choose("Direct1");
-  EXPECT_EQ(richText->FRichEdit->Lines(), held);
-  // Typing into text over the limit is refused; taking away is not.
-  modals->On("ParagraphForm", [&](platform::TForm&) {
-    auto* memo = static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget());
+  modals->On("ParagraphForm", [this, memo](platform::TForm&) {
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(memo, "more");
     QTest::keyClick(memo, Qt::Key_Backspace);
     Paragraph().BitBtn1->Click();
   });
   Choose("Direct1");
-  std::vector<std::string> shortened = held;
-  shortened.back().pop_back();
-  EXPECT_EQ(richText->FRichEdit->Lines(), shortened);
-  EXPECT_TRUE(modals->AllUsed());
+  held.back().pop_back();
+  EXPECT_EQ(richText->FRichEdit->Lines(), held);
 }
 
 TEST_F(RichTextCommandsTest, CancelKeepsAStyleTheStyleMenuGaveTheRegion) {

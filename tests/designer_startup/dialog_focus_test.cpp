@@ -1,74 +1,51 @@
-// Dialogs made once and shown again: each showing opens ready for the
-// keyboard, whatever the author pressed to close the last one.
-#include <QApplication>
+// Dialogs made once and shown again: each showing opens on the dialog's
+// first control, whatever the author pressed to close the last one.
 #include <QWidget>
+
+#include <functional>
 
 #include "designer/dialogs/paragraph_form.h"
 #include "designer/main_window/not_saved_form.h"
-#include "designer/objects/rich_text_region.h"
 #include "designer/styles/style_form.h"
 #include "tests/designer_support/designer_fixture.h"
 
 namespace tessel_test {
 namespace {
 
-using designer::TForm1;
-
-struct ReusedDialog {
-  const char* form;
-  // Opens the dialog once through the command a menu calls.
-  void (*open)(TForm1& form);
-  // The control the dialog must open on, and the buttons the author
-  // presses on the showings, each taking the focus as a click takes it.
-  platform::TControl* (*ready)(platform::TForm& dialog);
-  std::vector<platform::TControl* (*)(platform::TForm& dialog)> pressed;
-};
-
 TEST_F(DesignerTest, ReusedDialogsOpenOnTheirFirstControlEveryTime) {
-  const std::vector<ReusedDialog> dialogsShown = {
-      {"ParagraphForm", [](TForm1& f) { f.Direct1Click(nullptr); },
-       [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TParagraphForm&>(d).Memo; },
-       {[](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TParagraphForm&>(d).BitBtn1; },
-        [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TParagraphForm&>(d).BitBtn2; }}},
-      {"StyleForm", [](TForm1& f) { f.Text2Click(nullptr); },
-       [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TStyleForm&>(d).Edit1; },
-       {[](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TStyleForm&>(d).BitBtn2; },
-        [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TStyleForm&>(d).BitBtn2; }}},
-      {"NotSavedForm",
-       [](TForm1& f) {
-         f.FModified = true;
-         f.Blank1Click(nullptr);
-       },
-       [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TNotSavedForm&>(d).Button1; },
-       {[](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TNotSavedForm&>(d).Button3; },
-        [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TNotSavedForm&>(d).Button3; },
-        [](platform::TForm& d) -> platform::TControl* { return static_cast<designer::TNotSavedForm&>(d).Button2; }}},
-  };
   Activate();
-  form().SetMode(designer::kModeFixed);
-  platform::TControl* region = form().PlaceObject(form().REPORT);
-  form().SetMode(designer::kModeRichText);
-  program().CurrentObject = form().PlaceObject(region);
-  ASSERT_NE(program().CurrentObject.Get(), nullptr);
-  for (const ReusedDialog& shown : dialogsShown) {
-    for (std::size_t showing = 0; showing < shown.pressed.size(); ++showing) {
-      SCOPED_TRACE(std::string(shown.form) + " showing " + std::to_string(showing + 1));
-      modals->On(shown.form, [&](platform::TForm& dialog) {
-        EXPECT_EQ(dialog.Widget()->window()->focusWidget(), shown.ready(dialog)->Widget());
-        platform::TControl* button = shown.pressed[showing](dialog);
-        button->Widget()->setFocus(Qt::MouseFocusReason);
-        button->Click();
-      });
-      // The last answer, No, lets New go on to its page layout.
-      if (showing == 2) modals->Press("ReportStyleForm", "BitBtn1");
-      shown.open(form());
-    }
+  designer::TForm1& f = form();
+  designer::DesignerProgram& p = program();
+  f.SetMode(designer::kModeFixed);
+  platform::TControl* region = f.PlaceObject(f.REPORT);
+  f.SetMode(designer::kModeRichText);
+  p.CurrentObject = f.PlaceObject(region);
+  // Opens the dialog, which must show with the focus on first; the author
+  // presses the button, which takes the focus as a click takes it.
+  const auto show = [this](platform::TForm& dialog, platform::TControl* first, platform::TControl* pressed,
+                           const std::function<void()>& open) {
+    modals->On(dialog.Name(), [first, pressed](platform::TForm& shown) {
+      EXPECT_EQ(shown.Widget()->window()->focusWidget(), first->Widget()) << shown.Name();
+      pressed->Widget()->setFocus(Qt::MouseFocusReason);
+      pressed->Click();
+    });
+    open();
+  };
+  for (platform::TControl* pressed : {p.ParagraphForm->BitBtn1, p.ParagraphForm->BitBtn2})
+    show(*p.ParagraphForm, p.ParagraphForm->Memo, pressed, [&f] { f.Direct1Click(nullptr); });
+  for (int showing = 0; showing < 2; ++showing)
+    show(*p.StyleForm, p.StyleForm->Edit1, p.StyleForm->BitBtn2, [&f] { f.Text2Click(nullptr); });
+  designer::TNotSavedForm& question = *p.NotSavedForm;
+  for (platform::TControl* pressed : {question.Button3, question.Button3, question.Button2}) {
+    show(question, question.Button1, pressed, [&, pressed] {
+      f.FModified = true;
+      if (pressed == question.Button2) modals->Press("ReportStyleForm", "BitBtn1");
+      f.Blank1Click(nullptr);
+    });
   }
   EXPECT_TRUE(modals->AllUsed());
-  // The save question's buttons answer to Alt and their letter, as the
-  // platform's own question boxes do.
-  EXPECT_EQ(program().NotSavedForm->Button1->Caption(), "&Yes");
-  EXPECT_EQ(program().NotSavedForm->Button2->Caption(), "&No");
+  // Alt and a letter answer, as on the platform's own question boxes.
+  EXPECT_EQ(question.Button1->Caption() + question.Button2->Caption(), "&Yes&No");
 }
 
 }  // namespace

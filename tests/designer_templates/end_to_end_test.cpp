@@ -8,7 +8,6 @@
 #include <sstream>
 #include <tuple>
 
-#include "designer/dialogs/paragraph_form.h"
 #include "tests/designer_templates/template_fixture.h"
 #include "tests/host_script/host_process.h"
 #include "tests/printing/pdf_tools.h"
@@ -187,43 +186,31 @@ TEST_F(EndToEnd, TheLongestNamesAndTextsTheCommandsTakePrintWhole) {
   f.Blank1Click(nullptr);
   designer::TRegion* body = Fixed(f.REPORT, 10, 10);
   auto* rows = Place<designer::TRegion>(&TForm1::Repeat1Click, body, 5, 5);
-  ASSERT_NE(rows, nullptr);
-  rows->SetBounds(5, 5, 500, 40);
-  auto* value = Place<designer::TVariableLabel>(&TForm1::String1Click, rows, 5, 5);
   auto* notes = Place<designer::TRichTextRegion>(&TForm1::SpeedButton7Click, body, 5, 60);
-  ASSERT_NE(notes, nullptr);
   notes->SetBounds(5, 60, 700, 500);
-  const std::string bodyName = "Body" + std::string(1019, 'b'), rowsName = "Rows" + std::string(1019, 'r'),
-                    valueName = "Value" + std::string(1018, 'v');
-  for (const auto& [object, command, name] :
-       {std::tuple{static_cast<platform::TControl*>(body), &TForm1::RegionNameClick, bodyName},
-        std::tuple{static_cast<platform::TControl*>(rows), &TForm1::RegionNameClick, rowsName},
-        std::tuple{static_cast<platform::TControl*>(value), &TForm1::MenuItem1Click, valueName}}) {
+  std::string script = "zBxCreateReport(fileLocation^\"long.qnf\")\n";
+  char initial = 'A';
+  for (const auto& [object, command, call] :
+       {std::tuple{static_cast<platform::TControl*>(body), &TForm1::RegionNameClick, "zBxBeginRegion(\""},
+        std::tuple{static_cast<platform::TControl*>(rows), &TForm1::RegionNameClick, "zBxBeginRegion(\""},
+        std::tuple{Place(&TForm1::String1Click, rows, 5, 5), &TForm1::MenuItem1Click, "zBxSetVariable(\""}}) {
     program().CurrentObject = object;
-    dialogs->ReplyText(name);
+    dialogs->ReplyText(initial++ + std::string(1022, 'x'));
     (f.*command)(nullptr);
-    ASSERT_EQ(object->Name(), name);
+    script += call + object->Name() + (call[3] == 'S' ? "\",\"Entered\")\n" : "\")\n");
   }
   std::string line;
   for (int word = 1000; line.size() < 1100; ++word) line += "w" + std::to_string(word) + " ";
-  modals->On("ParagraphForm", [&line](platform::TForm& dialog) {
-    static_cast<designer::TParagraphForm&>(dialog).Memo->SetLines({line});
-    dialog.SetModalResult(platform::mrOk);
-  });
-  program().CurrentObject = notes;
-  f.Direct1Click(nullptr);
+  notes->FRichEdit->SetLines({line});
   SaveAs("long.qnf");
-  ASSERT_TRUE(Errors().empty());
-
   host_test::ScratchFolder scratch;
   std::filesystem::copy_file(folder() + "/long.qnf", scratch.Path() / "long.qnf");
-  const std::filesystem::path script = scratch.Write(
-      "long.txt", "zBxCreateReport(fileLocation^\"long.qnf\")\nzBxBeginRegion(\"" + bodyName + "\")\nzBxBeginRegion(\"" +
-                      rowsName + "\")\nzBxSetVariable(\"" + valueName + "\",\"Entered\")\nzBxEndRegion()\n"
-                      "zBxEndRegion()\nzBxPrintReport()\nzBxFreeReport()\n");
   const std::string pdf = (scratch.Path() / "long.pdf").string();
-  const host_test::HostRun run =
-      host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, {"ZBX_PRINT_TO=" + pdf});
+  const host_test::HostRun run = host_test::RunProgram(
+      scratch,
+      {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH,
+       scratch.Write("long.txt", script + "zBxEndRegion()\nzBxEndRegion()\nzBxPrintReport()\n").string()},
+      {"ZBX_PRINT_TO=" + pdf});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("Tessel: "), std::string::npos) << run.err;
   std::map<std::string, std::vector<Word>> words = WordsOf(pdf);

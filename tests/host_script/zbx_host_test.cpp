@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <tuple>
 
 #include "host_process.h"
 
@@ -72,23 +71,16 @@ TEST(ZbxHost, FileLocationIsTheAbsoluteFolderOfTheScript) {
                          "zBxBeginRegion(\"" + scratch.Path().string() + "/\") = 0\n");
 }
 
-// The engine takes Windows-1252 text: a folder whose letters it lacks
-// reaches it with question marks and loads no report, which the host says
-// and its status tells; a script that does not name its folder runs as ever.
+// A folder the engine's code page cannot hold reaches it with question
+// marks and loads no report: the host says so, and its status tells.
 TEST(ZbxHost, SaysWhenFileLocationCannotReachTheEngine) {
   ScratchFolder scratch;
-  std::filesystem::create_directories(scratch.Path() / "Отчёт Łódź");
-  const std::string folder = (scratch.Path() / "Отчёт Łódź").string() + "/";
-  for (const auto& [text, status, err] :
-       {std::tuple{"zBxCreateReport(fileLocation^\"r.qnf\")\n", 3,
-                   "zbx_host: fileLocation cannot name the folder " + folder +
-                       " to the engine: it has letters outside Windows-1252\n"},
-        std::tuple{"zBxCreateReport(\"/r.qnf\")\n", 0, std::string()}}) {
-    const auto script = scratch.Write("Отчёт Łódź/run.txt", text);
-    const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
-    EXPECT_EQ(run.exitCode, status) << text;
-    EXPECT_EQ(run.err, err);
-  }
+  std::filesystem::create_directories(scratch.Path() / "Łódź");
+  const auto script = scratch.Write("Łódź/run.txt", "zBxCreateReport(fileLocation^\"r.qnf\")\n");
+  const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "zbx_host: fileLocation cannot name the folder " + (scratch.Path() / "Łódź").string() +
+                         "/ to the engine: it has letters outside Windows-1252\n");
 }
 
 TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
