@@ -179,14 +179,15 @@ TEST_F(RoundTrip, ReadingNumbersLabelsInReadingOrder) {
 }
 
 // What a design holds of names and texts, one line per object, sorted;
-// labels by their text alone, since reading names them anew.
+// labels by their text alone, since reading names them anew, and direct
+// text run together, since a line too long for one value is stored as two.
 std::vector<std::string> NamesAndTexts(const platform::TControl& control) {
   std::string entry = control.Parent() ? control.Parent()->Name() + " > " : "";
   if (auto* label = dynamic_cast<const designer::TStyledLabel*>(&control)) entry += "text " + label->Caption();
   else if (auto* variable = dynamic_cast<const designer::TVariableLabel*>(&control)) entry += variable->Caption();
   else if (dynamic_cast<const designer::TRegion*>(&control)) entry += control.Name();
   if (auto* richText = dynamic_cast<const designer::TRichTextRegion*>(&control))
-    for (const std::string& line : richText->FRichEdit->Lines()) entry += "|" + line;
+    for (const std::string& line : richText->FRichEdit->Lines()) entry += line;
   std::vector<std::string> found = {entry};
   if (auto* container = dynamic_cast<const platform::TWinControl*>(&control))
     for (int i = 0; i < container->ControlCount(); ++i)
@@ -250,19 +251,7 @@ TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
     f.Direct1Click(nullptr);
     EXPECT_EQ(notes->FRichEdit->Lines(), lines) << "passed through the paragraph dialog";
 
-    // A line longer than a value goes on in the next after its last blank.
-    std::vector<std::string> expected = NamesAndTexts(*f.REPORT);
-    std::string& stored = *std::find_if(expected.begin(), expected.end(),
-                                        [&](const std::string& e) { return e.find(notes->Name() + "|") != e.npos; });
-    stored = stored.substr(0, stored.find('|'));
-    for (const std::string& line : lines)
-      for (std::size_t from = 0, length = 0; from == 0 || from < line.size(); from += length) {
-        length = std::min<std::size_t>(1023, line.size() - from);
-        const std::size_t blank = from + length < line.size() ? line.rfind(' ', from + length - 1) : line.npos;
-        if (blank != line.npos && blank > from) length = blank + 1 - from;
-        stored += "|" + line.substr(from, length);
-      }
-    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> expected = NamesAndTexts(*f.REPORT);
     const std::string saved = "generated" + std::to_string(round) + ".qnf";
     SaveAs(saved);
     Open(saved);
