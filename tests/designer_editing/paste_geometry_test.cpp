@@ -159,9 +159,10 @@ TEST_P(PasteGeometry, TheSavedCopyHasTheSourcesSizeAtEveryZoomLevel) {
 // The engine prints a picture or rich text whole, past its container's
 // frame: a copy pasted near the edge moves inside, one larger than its
 // container takes the container's size.
-TEST_P(PasteGeometry, APastedPictureOrTextStaysInsideItsContainer) {
+class PastedInside : public PasteGeometry {};
+
+TEST_P(PastedInside, APastedPictureOrTextStaysInsideItsContainer) {
   const auto [kind, take] = GetParam();
-  if (kind != Kind::Image && kind != Kind::RichText) GTEST_SKIP() << "printed within its container";
   platform::TControl* source = MakeSource(Region(outer_, 5, 5, 500, 600));
   designer::TRegion* wide = Region(outer_, 10, 620, 400, 300);
   designer::TRegion* small = Region(outer_, 520, 10, 200, 150);
@@ -178,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PasteGeometry,
                            return std::string(NameOf(std::get<0>(param.param))) +
                                   (std::get<1>(param.param) == Take::Cut ? "Cut" : "Copy");
                          });
+
+INSTANTIATE_TEST_SUITE_P(PictureAndText, PastedInside,
+                         ::testing::Combine(::testing::Values(Kind::Image, Kind::RichText),
+                                            ::testing::Values(Take::Cut, Take::Copy)));
 
 }  // namespace
 }  // namespace tessel_test
