@@ -2,7 +2,9 @@
 // library's function descriptions, refuses a library that lacks one, loads
 // it and runs the host script, reporting each call and its result.
 // Exit status: 0 when the script ran to its end, 1 when the script stopped at
-// a faulty line, 2 when the library or the script could not be used at all.
+// a faulty line, 2 when the library or the script could not be used at all,
+// 3 when the script ran to its end but named its report through a folder
+// that the engine's code page cannot hold, so that the report did not load.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,12 +19,14 @@
 #include "host/script_error.h"
 #include "host/script_parser.h"
 #include "host/script_runner.h"
+#include "platform/text/ansi_text.h"
 #include "platform/text/win1252.h"
 
 namespace {
 
 constexpr int kScriptStopped = 1;
 constexpr int kCannotStart = 2;
+constexpr int kFolderOutOfReach = 3;
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
 std::string ReadScript(const std::filesystem::path& path) {
@@ -36,11 +40,28 @@ std::string ReadScript(const std::filesystem::path& path) {
   return text;
 }
 
-// The script's folder with a trailing separator, in the engine's code page.
-std::string FileLocation(const std::filesystem::path& script) {
+// The script's folder with a trailing separator, as the system names it.
+std::string ScriptFolder(const std::filesystem::path& script) {
   std::string folder = std::filesystem::absolute(script).lexically_normal().parent_path().string();
   if (!folder.ends_with('/')) folder += '/';
-  return platform::Utf8ToWin1252(folder);
+  return folder;
+}
+
+bool NamesFileLocation(const host::Expression& expression) {
+  for (const host::Term& term : expression.terms) {
+    if (term.kind == host::Term::Kind::Variable && platform::SameText(term.text, host::kFileLocationVariable))
+      return true;
+  }
+  return false;
+}
+
+bool UsesFileLocation(const host::Script& script) {
+  for (const host::Statement& statement : script.statements) {
+    if (NamesFileLocation(statement.value) || NamesFileLocation(statement.last)) return true;
+    for (const host::Expression& argument : statement.call.arguments)
+      if (NamesFileLocation(argument)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -65,10 +86,18 @@ int main(int argc, char** argv) {
     const host::Script script = host::ParseScript(scriptText);
     host::CheckCalls(script, descriptions);
 
+    // A folder the code page cannot hold reaches the engine with question
+    // marks for its letters, and the engine finds no template there.
+    const std::string folder = ScriptFolder(scriptPath);
+    const bool folderOutOfReach = !platform::Utf8ToWin1252Exactly(folder) && UsesFileLocation(script);
+    if (folderOutOfReach) {
+      std::cerr << "zbx_host: fileLocation cannot name the folder " << folder
+                << " to the engine: it has letters outside Windows-1252\n";
+    }
     host::EngineLibrary library(libraryPath, descriptions);
-    host::ScriptRunner runner(descriptions, library, std::cout, FileLocation(scriptPath));
+    host::ScriptRunner runner(descriptions, library, std::cout, platform::Utf8ToWin1252(folder));
     runner.Run(script);
-    return 0;
+    return folderOutOfReach ? kFolderOutOfReach : 0;
   } catch (const host::ScriptError& error) {
     std::cout.flush();
     std::cerr << "zbx_host: " << scriptPath.string() << ", line " << error.Line() << ": "

@@ -25,8 +25,9 @@ TNotSavedForm::TNotSavedForm(DesignerProgram& program) : platform::TForm(&progra
   Label1->SetName("Label1");
   Label1->SetParent(this);
   Label1->SetBounds(16, 20, 280, 17);
-  Button1 = MakeButton(*this, "Button1", "Yes", 32, platform::mrYes);
-  Button2 = MakeButton(*this, "Button2", "No", 122, platform::mrNo);
+  // Mnemonics as on the platform's own question boxes: Alt+Y, Alt+N.
+  Button1 = MakeButton(*this, "Button1", "&Yes", 32, platform::mrYes);
+  Button2 = MakeButton(*this, "Button2", "&No", 122, platform::mrNo);
   Button3 = MakeButton(*this, "Button3", "Cancel", 212, platform::mrCancel);
   Button1->SetDefault(true);
   Button3->SetCancel(true);

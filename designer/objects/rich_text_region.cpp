@@ -1,6 +1,7 @@
 #include "designer/objects/rich_text_region.h"
 
 #include "designer/dialogs/paragraph_form.h"
+#include "designer/template_io/stored_letters.h"
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/system/file_paths.h"
@@ -54,9 +55,16 @@ bool TRichTextRegion::EditDirectText(TParagraphForm& form) {
   // The style items of the dialog name their style for this region; what
   // they chose counts only when the author confirms.
   const std::string styleBefore = FStyleName;
-  if (form.ShowModal() != platform::mrOk) {
-    FStyleName = styleBefore;
-    return false;
+  // Letters a template cannot hold are named, and the dialog shown again
+  // with the text as typed.
+  for (;;) {
+    if (form.ShowModal() != platform::mrOk) {
+      FStyleName = styleBefore;
+      return false;
+    }
+    const std::optional<std::string> refusal = LettersRefusal(form.Memo->UnicodeText());
+    if (!refusal) break;
+    platform::ShowUnicodeMessage(*refusal);
   }
   FRichEdit->SetLines(form.Memo->Lines());
   SetFontAtDesignScale(*FRichEdit, form.Memo->DesignFont());

@@ -1,6 +1,8 @@
 // The placement worker: what a click does in each tool mode. The template
 // reader makes every object through it too, so what a new object gets here
 // is what a loaded object starts from.
+#include <algorithm>
+
 #include "designer/editing/undo.h"
 #include "designer/main_window/form1.h"
 #include "designer/objects/image_region.h"
@@ -14,6 +16,16 @@
 
 namespace designer {
 namespace {
+
+// The design surface cuts a picture or rich text off at its container's
+// edge, but the engine prints it whole, past the container's frame: a copy
+// pasted near the edge is kept inside, so that what shows is what prints.
+void KeepInside(TControl& object, const TControl& container) {
+  const int width = std::min(object.Width(), container.Width());
+  const int height = std::min(object.Height(), container.Height());
+  object.SetBounds(std::clamp(object.Left(), 0, container.Width() - width),
+                   std::clamp(object.Top(), 0, container.Height() - height), width, height);
+}
 
 const char* PrefixOf(int mode) {
   switch (mode) {
@@ -333,6 +345,7 @@ TControl* TForm1::PlaceObject(TObject* targetObject) {
     bounds.Width = source->DesignBounds().Width;
     bounds.Height = source->DesignBounds().Height;
     object->SetDesignBounds(bounds);
+    if (mode == kModeRichText || mode == kModeImage) KeepInside(*object, *container);
   }
 
   BindObjectHandlers(object, mode);

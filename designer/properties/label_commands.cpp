@@ -5,15 +5,29 @@
 #include "designer/objects/labels.h"
 #include "designer/properties/current_object.h"
 #include "designer/properties/text_case.h"
+#include "designer/template_io/stored_letters.h"
+#include "designer/template_io/stored_value_limit.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/text/ansi_text.h"
+#include "platform/text/win1252.h"
 
 namespace designer {
 
 void TForm1::EditText1Click(TObject*) {
   TStyledLabel* label = CurrentObjectAs<TStyledLabel>(program_);
   if (!label) return;
-  label->SetCaption(platform::InputBox("Text", "Type New Text", label->Caption()));
+  const std::string typed =
+      platform::UnicodeInputBox("Text", "Type New Text", platform::Win1252ToUtf8(label->Caption()));
+  if (const std::optional<std::string> refusal = LettersRefusal(typed)) {
+    platform::ShowUnicodeMessage(*refusal);
+    return;
+  }
+  const std::string answer = platform::Utf8ToWin1252(typed);
+  if (const std::optional<std::string> refusal = TooLongToStore("text", answer.size())) {
+    platform::ShowMessage(*refusal);
+    return;
+  }
+  label->SetCaption(answer);
 }
 
 void TForm1::Uppercase1Click(TObject*) {

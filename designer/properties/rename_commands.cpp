@@ -7,6 +7,7 @@
 #include "designer/objects/labels.h"
 #include "designer/objects/regions.h"
 #include "designer/objects/rich_text_region.h"
+#include "designer/template_io/stored_value_limit.h"
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
 
@@ -23,6 +24,10 @@ bool AskNewName(TForm1& form, DesignerProgram& program, const char* caption, con
     const std::string answer = platform::InputBox(caption, prompt, object->Name());
     if (answer.empty() || answer.find(' ') != std::string::npos) {
       platform::ShowMessage("Illegal Character");
+      return false;
+    }
+    if (const std::optional<std::string> refusal = TooLongToStore("name", answer.size())) {
+      platform::ShowMessage(*refusal);
       return false;
     }
     try {

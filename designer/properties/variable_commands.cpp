@@ -8,6 +8,7 @@
 #include "designer/objects/labels.h"
 #include "designer/properties/current_object.h"
 #include "designer/properties/highlight_value_check.h"
+#include "designer/template_io/stored_value_limit.h"
 #include "platform/dialogs/dialog_service.h"
 
 namespace designer {
@@ -43,7 +44,9 @@ void TForm1::EditHighlightValue1Click(TObject*) {
   if (!variable) return;
   const std::string answer = platform::InputBox("Variable", "Type Highlight Value", variable->HighlightValueText());
   if (!variable) return;
-  if (const std::optional<std::string> refusal = HighlightValueRefusal(variable->VariableType, answer)) {
+  std::optional<std::string> refusal = TooLongToStore("value", answer.size());
+  if (!refusal) refusal = HighlightValueRefusal(variable->VariableType, answer);
+  if (refusal) {
     platform::ShowMessage(*refusal);
     return;
   }

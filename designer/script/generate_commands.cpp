@@ -35,6 +35,15 @@ void GenerateScript(TForm1& form, TCodeDialect dialect) {
                                       "under a name without the others.");
     return;
   }
+  // The host names the template by the script's folder, which it hands to
+  // the engine as Windows text too.
+  const std::string folder = form.FFileName.substr(0, form.FFileName.size() - fileName.size());
+  if (!platform::WindowsTextOf(folder)) {
+    platform::ShowUnicodeErrorMessage("The host script cannot reach the template's folder \"" + folder +
+                                      "\": the host passes it to the engine in Western European letters only. "
+                                      "Save the template in a folder without the others.");
+    return;
+  }
 
   TScriptState& script = form.Program().Script;
   script.Dialect = dialect;

@@ -9,6 +9,7 @@
 #include "designer/objects/shape_region.h"
 #include "designer/styles/style_record.h"
 #include "designer/template_io/files_to_show.h"
+#include "designer/template_io/stored_value_limit.h"
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/ini/ini_file.h"
@@ -19,9 +20,9 @@ namespace {
 
 using platform::TIniFile;
 
-// The readers take at most this much of a value; a longer direct-text
-// line goes on in the next LINE key instead of being cut.
-constexpr std::size_t kValueLimit = 1023;
+// A direct-text line longer than the readers take goes on in the next
+// LINE key instead of being cut.
+constexpr std::size_t kValueLimit = kLongestStoredValue;
 // The first eight keys of a rich-text section are no text lines.
 constexpr std::size_t kRichTextKeysBeforeLines = 8;
 
@@ -52,8 +53,15 @@ void WriteDirectText(TIniFile& file, const std::string& section, const TRichText
   for (const std::string& line : region.FRichEdit->Lines()) {
     std::size_t from = 0;
     do {
-      file.WriteString(section, "LINE" + std::to_string(++number), line.substr(from, kValueLimit));
-      from += kValueLimit;
+      std::size_t length = std::min(kValueLimit, line.size() - from);
+      // The line goes on after its last blank that fits, so that the
+      // engine prints no word broken over two lines.
+      if (from + length < line.size()) {
+        const std::size_t blank = line.rfind(' ', from + length - 1);
+        if (blank != std::string::npos && blank > from) length = blank + 1 - from;
+      }
+      file.WriteString(section, "LINE" + std::to_string(++number), line.substr(from, length));
+      from += length;
     } while (from < line.size());
   }
 }

@@ -3,6 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <limits>
 
 #include "platform/text/win1252.h"
 
@@ -37,15 +41,18 @@ void TEdit::SetReadOnly(bool value) { static_cast<QLineEdit*>(Widget())->setRead
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
   auto* memo = new QPlainTextEdit();
   QObject::connect(memo, &QPlainTextEdit::textChanged, [this, memo] {
-    if (maxLength_ <= 0 || memo->document()->characterCount() - 1 <= maxLength_) return;
-    // Typing past the limit is refused, as the edit control refuses it.
-    const QSignalBlocker block(memo);
-    QString text = memo->toPlainText();
-    text.truncate(maxLength_);
-    memo->setPlainText(text);
-    QTextCursor cursor = memo->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    memo->setTextCursor(cursor);
+    const int length = memo->document()->characterCount() - 1;
+    // Typing past the limit is refused, as the edit control refuses it;
+    // text set longer than the limit may stay so, but not grow.
+    const int allowed = std::max(maxLength_, settledLength_);
+    if (maxLength_ > 0 && length > allowed) {
+      const QSignalBlocker block(memo);
+      QTextCursor cursor = memo->textCursor();
+      cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, length - allowed);
+      cursor.removeSelectedText();
+      memo->setTextCursor(cursor);
+    }
+    settledLength_ = memo->document()->characterCount() - 1;
   });
   AttachWidget(memo);
   SetColor(clWindow);
@@ -63,10 +70,16 @@ std::vector<std::string> TMemo::Lines() const {
 void TMemo::SetLines(const std::vector<std::string>& lines) {
   QStringList list;
   for (const std::string& line : lines) list.push_back(ToQString(line));
-  static_cast<QPlainTextEdit*>(Widget())->setPlainText(list.join(QChar('\n')));
+  // Text set is no typing: it passes whole, whatever the limit.
+  auto* memo = static_cast<QPlainTextEdit*>(Widget());
+  settledLength_ = std::numeric_limits<int>::max();
+  memo->setPlainText(list.join(QChar('\n')));
+  settledLength_ = memo->document()->characterCount() - 1;
 }
 
 std::string TMemo::Text() const { return ToAnsi(static_cast<QPlainTextEdit*>(Widget())->toPlainText()); }
+
+std::string TMemo::UnicodeText() const { return static_cast<QPlainTextEdit*>(Widget())->toPlainText().toStdString(); }
 
 void TMemo::SetWordWrap(bool value) {
   static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth

@@ -29,14 +29,20 @@ class TMemo : public TWinControl {
   std::vector<std::string> Lines() const;
   void SetLines(const std::vector<std::string>& lines);
   std::string Text() const;
+  // The text as typed, in UTF-8: also the letters Windows text lacks.
+  std::string UnicodeText() const;
   void SetWordWrap(bool value);
-  // At most this many characters can be typed; 0: no limit.
+  // At most this many characters can be typed; 0: no limit. Lines set
+  // longer than that are kept whole.
   void SetMaxLength(int length);
   void SetBorder(bool value);
   bool ClicksFromMouse() const override { return false; }
 
  private:
   int maxLength_ = 0;
+  // The length of the text as it last stood, which typing may not exceed
+  // beyond the limit.
+  int settledLength_ = 0;
 };
 
 }  // namespace platform

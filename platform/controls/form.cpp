@@ -93,6 +93,22 @@ class FormWindow : public QWidget {
   QWidget* client_ = nullptr;
 };
 
+// A form is reused between showings, and Qt would give the focus back to
+// the control that had it when the form closed: the button pressed then, so
+// that Return or Space would give that answer again unasked, and typing
+// would not reach the form's first field. Every showing starts, as the
+// first one does, on the first control of the tab order.
+void FocusFirstControl(QWidget* window) {
+  for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+       widget = widget->nextInFocusChain()) {
+    if (widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+        widget->isVisibleTo(window)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 struct TForm::Window {
@@ -286,6 +302,7 @@ TModalResult TForm::ShowModal() {
   Dispatch([&] {
     if (OnShow) OnShow(this);
   });
+  FocusFirstControl(window);
   const ModalHandler handler = CurrentModalHandler();
   if (handler || !HasDisplay()) {
     // Nobody sits at a headless machine: the handler answers, or the

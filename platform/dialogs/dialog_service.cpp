@@ -128,12 +128,16 @@ void ShowUnicodeMessage(const std::string& text) {
   ShowBox(request);
 }
 
-std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) {
+namespace {
+
+std::string AskText(const std::string& caption, const std::string& prompt, const std::string& defaultValue,
+                    bool unicodeValue) {
   DialogRequest request;
   request.kind = DialogRequest::Kind::Input;
   request.caption = caption;
   request.text = prompt;
   request.value = defaultValue;
+  request.unicodeValue = unicodeValue;
   request.buttons = mbOKCancel;
   if (const DialogHandler handler = CurrentHandler()) {
     const DialogReply reply = handler(request);
@@ -141,10 +145,21 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
   }
   if (!HasDisplay() || !EnsureApplication()) return defaultValue;
   bool accepted = false;
-  const QString answer =
-      QInputDialog::getText(nullptr, ToQString(caption), ToQString(prompt), QLineEdit::Normal,
-                            ToQString(defaultValue), &accepted);
-  return accepted ? Utf8ToWin1252(answer.toStdString()) : defaultValue;
+  const QString answer = QInputDialog::getText(
+      nullptr, ToQString(caption), ToQString(prompt), QLineEdit::Normal,
+      unicodeValue ? QString::fromStdString(defaultValue) : ToQString(defaultValue), &accepted);
+  if (!accepted) return defaultValue;
+  return unicodeValue ? answer.toStdString() : Utf8ToWin1252(answer.toStdString());
+}
+
+}  // namespace
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) {
+  return AskText(caption, prompt, defaultValue, false);
+}
+
+std::string UnicodeInputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) {
+  return AskText(caption, prompt, defaultValue, true);
 }
 
 }  // namespace platform

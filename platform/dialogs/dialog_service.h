@@ -29,6 +29,8 @@ struct DialogRequest {
   std::string text;
   // The message is UTF-8 instead of Windows text (ShowUnicodeMessage).
   bool unicodeText = false;
+  // The question box's default and answer are UTF-8 (UnicodeInputBox).
+  bool unicodeValue = false;
   TMsgDlgType type = TMsgDlgType::mtInformation;
   TMsgDlgButtons buttons = mbOK;
   // The question box's default answer; the file dialog's file name (a
@@ -71,5 +73,8 @@ void ShowMessage(const std::string& text);
 void ShowUnicodeMessage(const std::string& text);
 // The question box: the answer, or the default when cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue);
+// The same with the default and the answer in UTF-8, for a caller that must
+// know the letters typed that Windows text lacks.
+std::string UnicodeInputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue);
 
 }  // namespace platform

@@ -156,6 +156,21 @@ TEST_P(PasteGeometry, TheSavedCopyHasTheSourcesSizeAtEveryZoomLevel) {
   }
 }
 
+// The engine prints a picture or rich text whole, past its container's
+// frame: a copy pasted near the edge moves inside, one larger than its
+// container takes the container's size.
+class PastedInside : public PasteGeometry {};
+
+TEST_P(PastedInside, APastedPictureOrTextStaysInsideItsContainer) {
+  const auto [kind, take] = GetParam();
+  platform::TControl* source = MakeSource(Region(outer_, 5, 5, 500, 600));
+  designer::TRegion* wide = Region(outer_, 10, 620, 400, 300);
+  designer::TRegion* small = Region(outer_, 520, 10, 200, 150);
+  take == Take::Cut ? CutObject(source) : CopyObject(source);
+  EXPECT_EQ(SavedGeometry("in.qnf", PasteInto(wide, 390, 290)).object, (platform::TBounds{63, 37, 337, 263}));
+  EXPECT_EQ(SavedGeometry("in.qnf", PasteInto(small, 50, 50)).object, (platform::TBounds{0, 0, 200, 150}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, PasteGeometry,
                          ::testing::Combine(::testing::Values(Kind::Fixed, Kind::Title, Kind::Repeat, Kind::Shape,
                                                               Kind::Line, Kind::Image, Kind::RichText),
@@ -164,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PasteGeometry,
                            return std::string(NameOf(std::get<0>(param.param))) +
                                   (std::get<1>(param.param) == Take::Cut ? "Cut" : "Copy");
                          });
+
+INSTANTIATE_TEST_SUITE_P(PictureAndText, PastedInside,
+                         ::testing::Combine(::testing::Values(Kind::Image, Kind::RichText),
+                                            ::testing::Values(Take::Cut, Take::Copy)));
 
 }  // namespace
 }  // namespace tessel_test

@@ -25,6 +25,12 @@ TEST_F(LabelCommandsTest, EditTextAsksWithTheCaptionAndCancelKeepsIt) {
   Choose("EditText1");
   EXPECT_EQ(label->Caption(), "Net & Gross");
   EXPECT_EQ(LastRequest().value, "Net & Gross");
+
+  // The letters of Windows-1252 are taken as typed, in its bytes.
+  dialogs->ReplyText("Café € 10");
+  Choose("EditText1");
+  EXPECT_EQ(label->Caption(), "Caf\xE9 \x80 10");
+  EXPECT_EQ(LastRequest().value, "Net & Gross");
 }
 
 TEST_F(LabelCommandsTest, CaseCommandsTouchOnlyAsciiLetters) {

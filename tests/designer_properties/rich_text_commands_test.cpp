@@ -1,5 +1,7 @@
 // The rich-text popup: text from a file, direct text in the paragraph
 // dialog, dynamic loading and the region's information.
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 
 #include "designer/dialogs/image_info.h"
@@ -127,6 +129,40 @@ TEST_F(RichTextCommandsTest, DirectTextOnADirectRegionStoresOnOkOnly) {
   EXPECT_EQ(richText->FRichEdit->DesignFont(), Font("Courier New", 14, 1));
   EXPECT_EQ(richText->FStyleName, "Heading");
   EXPECT_EQ(richText->FRtfFile, "");
+}
+
+// Letters a template cannot hold are named, and the dialog comes back with
+// the text as typed; text the region holds passes through whole, and typing
+// into it past the limit is refused while taking away is not.
+TEST_F(RichTextCommandsTest, DirectTextTakesWhatTheTemplateHoldsAndNoLess) {
+  designer::TRichTextRegion* richText = RichText();
+  auto* memo = static_cast<QPlainTextEdit*>(Paragraph().Memo->Widget());
+  for (const char* typed : {"Итог Łódź 日 € 10\nnext", "Total € 10\nnext"})
+    modals->On("ParagraphForm", [this, memo, typed](platform::TForm&) {
+      if (typed[0] == 'T') {
+        EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("Итог"))) << "as typed";
+      }
+      memo->setPlainText(QString::fromUtf8(typed));
+      Paragraph().BitBtn1->Click();
+    });
+  dialogs->ReplyButton(platform::mrOk);
+  Choose("Direct1");
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"A template cannot hold these letters: И т о г Ł ź 日. It "
+                                                          "holds Western European letters only; type the text "
+                                                          "without them."});
+  EXPECT_EQ(richText->FRichEdit->Lines(), (std::vector<std::string>{"Total \x80 10", "next"}));
+
+  std::vector<std::string> held(1000, "thirteen char");
+  richText->FRichEdit->SetLines(held);
+  modals->On("ParagraphForm", [this, memo](platform::TForm&) {
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, "more");
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    Paragraph().BitBtn1->Click();
+  });
+  Choose("Direct1");
+  held.back().pop_back();
+  EXPECT_EQ(richText->FRichEdit->Lines(), held);
 }
 
 TEST_F(RichTextCommandsTest, CancelKeepsAStyleTheStyleMenuGaveTheRegion) {

@@ -50,28 +50,42 @@ TEST_F(EndToEnd, TheEnginePrintsTheSavedDesignWhereItWasPlaced) {
   f.CreateStyleMenuItems(2);
   f.FStyleCount = 3;
 
+  // The longest names the rename commands take reach the engine whole.
+  const std::string bodyName = "Body" + std::string(1019, 'b'), rowsName = "Rows" + std::string(1019, 'r'),
+                    itemName = "Item" + std::string(1019, 'i');
+  const auto rename = [&](platform::TControl* object, Command command, const std::string& name) {
+    program().CurrentObject = object;
+    dialogs->ReplyText(name);
+    (f.*command)(nullptr);
+    ASSERT_EQ(object->Name(), name);
+  };
   designer::TRegion* body = Fixed(f.REPORT, 50, 50);
   ASSERT_NE(body, nullptr);
-  body->SetName("Body");
+  rename(body, &TForm1::RegionNameClick, bodyName);
   designer::TStyledLabel* title = Text(body, 20, 10);
   ASSERT_NE(title, nullptr);
   title->SetCaption("Invoice");
   f.ApplyStyle(title, *styles[1]);
   auto* rows = Place<designer::TRegion>(&TForm1::Repeat1Click, body, 10, 100);
   ASSERT_NE(rows, nullptr);
-  rows->SetName("Rows");
+  rename(rows, &TForm1::RegionNameClick, rowsName);
   rows->SetBounds(10, 100, 500, 30);
   auto* item = Place<designer::TVariableLabel>(&TForm1::String1Click, rows, 10, 5);
   auto* quantity = Place<designer::TVariableLabel>(&TForm1::Integer1Click, rows, 200, 5);
   ASSERT_NE(item, nullptr);
   ASSERT_NE(quantity, nullptr);
-  item->SetName("Item");
-  item->SetCaption("Item");
+  rename(item, &TForm1::MenuItem1Click, itemName);
   quantity->SetName("Qty");
   quantity->SetCaption("Qty");
   quantity->HighlightWhen = designer::hlType::greaterThan;
   quantity->HighlightValue = "10";
   quantity->HighlightStyle = "Alert";
+  // A direct-text line longer than a template value prints every word.
+  auto* notes = Place<designer::TRichTextRegion>(&TForm1::SpeedButton7Click, body, 20, 200);
+  notes->SetBounds(20, 200, 550, 300);
+  std::string line;
+  for (int word = 1000; line.size() < 1100; ++word) line += "w" + std::to_string(word) + " ";
+  notes->FRichEdit->SetLines({line});
   SaveAs("invoice.qnf");
   ASSERT_TRUE(Errors().empty());
 
@@ -79,13 +93,13 @@ TEST_F(EndToEnd, TheEnginePrintsTheSavedDesignWhereItWasPlaced) {
   std::filesystem::copy_file(folder() + "/invoice.qnf", scratch.Path() / "invoice.qnf");
   const std::filesystem::path script = scratch.Write("invoice.txt",
                                                      "zBxCreateReport(fileLocation^\"invoice.qnf\")\n"
-                                                     "zBxBeginRegion(\"Body\")\n"
-                                                     "zBxBeginRegion(\"Rows\")\n"
-                                                     "zBxSetVariable(\"Item\",\"Apples\")\n"
+                                                     "zBxBeginRegion(\"" + bodyName + "\")\n"
+                                                     "zBxBeginRegion(\"" + rowsName + "\")\n"
+                                                     "zBxSetVariable(\"" + itemName + "\",\"Apples\")\n"
                                                      "zBxSetVariable(\"Qty\",\"5\")\n"
                                                      "zBxEndRegion()\n"
-                                                     "zBxBeginRegion(\"Rows\")\n"
-                                                     "zBxSetVariable(\"Item\",\"Pears\")\n"
+                                                     "zBxBeginRegion(\"" + rowsName + "\")\n"
+                                                     "zBxSetVariable(\"" + itemName + "\",\"Pears\")\n"
                                                      "zBxSetVariable(\"Qty\",\"42\")\n"
                                                      "zBxEndRegion()\n"
                                                      "zBxEndRegion()\n"
@@ -104,6 +118,8 @@ TEST_F(EndToEnd, TheEnginePrintsTheSavedDesignWhereItWasPlaced) {
   const auto at = [](int hundredths) { return hundredths * 0.72; };
   std::map<std::string, std::vector<Word>> words = WordsOf(pdf);
   for (const char* text : {"Invoice", "Apples", "Pears", "5", "42"}) ASSERT_EQ(words[text].size(), 1u) << text;
+  std::istringstream typed(line);
+  for (std::string word; typed >> word;) EXPECT_EQ(words[word].size(), 1u) << word;
   const Word invoice = words["Invoice"][0];
   EXPECT_NEAR(invoice.xMin, at(25 + 50 + 20), 1.5);
   EXPECT_NEAR(invoice.yMin, at(50 + 50 + 10), 2.0);

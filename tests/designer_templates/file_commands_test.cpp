@@ -278,9 +278,12 @@ TEST_F(FileCommands, PathsInAnyLanguageAreTheFilesChosen) {
   SaveAs("Отчёты/sales.qnf");
   const std::string saved = Bytes("Отчёты/sales.qnf");
   EXPECT_NE(saved.find("PARENT=Body"), std::string::npos);
-  modals->On("CodeWindow", [](platform::TForm&) {});
+  // The host hands the script's folder to the engine in the script's
+  // letters, which this folder's name lacks.
   f.UCD1Click(nullptr);
-  EXPECT_EQ(ReadFileBytes(folder() + "/Отчёты/mycode.txt").rfind("zBxCreateReport(fileLocation^\"sales.qnf\")", 0), 0u);
+  EXPECT_EQ(Errors().back(), "The host script cannot reach the template's folder \"" + WindowsPath("Отчёты") +
+                                 "\\\": the host passes it to the engine in Western European letters only. Save the "
+                                 "template in a folder without the others.");
   Fixed(f.REPORT, 400, 400);
   modals->On("NotSavedForm", [this](platform::TForm& question) {
     EXPECT_EQ(static_cast<designer::TNotSavedForm&>(question).Label1->Caption(),
@@ -297,9 +300,9 @@ TEST_F(FileCommands, PathsInAnyLanguageAreTheFilesChosen) {
   EXPECT_EQ(Errors().back(), "The host script cannot name the template \"итоги.qnf\": the script holds only "
                              "Western European letters. Save the template under a name without the others.");
   EXPECT_EQ(FilesBelow(folder() + "/My Reports"), std::vector<std::string>{"Отчёт Łódź.qnf"});
-  EXPECT_EQ(FilesBelow(folder() + "/Отчёты"), (std::vector<std::string>{"mycode.txt", "sales.qnf", "итоги.qnf"}));
+  EXPECT_EQ(FilesBelow(folder() + "/Отчёты"), (std::vector<std::string>{"sales.qnf", "итоги.qnf"}));
   for (const std::string& name : FilesBelow(folder())) EXPECT_EQ(name.find('?'), std::string::npos) << name;
-  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(FileCommands, NewCentresTheReportAndKeepsFoldersOnlyWithOk) {

@@ -1,5 +1,8 @@
 // A design saved, opened and saved again gives the same file, and the
 // objects read back are those that were saved.
+#include <algorithm>
+#include <random>
+
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -173,6 +176,89 @@ TEST_F(RoundTrip, ReadingNumbersLabelsInReadingOrder) {
   Open("again.qnf");
   SaveAs("third.qnf");
   EXPECT_EQ(Bytes("third.qnf"), Bytes("again.qnf"));
+}
+
+// What a design holds of names and texts, one line per object, sorted;
+// labels by their text alone, since reading names them anew, and direct
+// text run together, since a line too long for one value is stored as two.
+std::vector<std::string> NamesAndTexts(const platform::TControl& control) {
+  std::string entry = control.Parent() ? control.Parent()->Name() + " > " : "";
+  if (auto* label = dynamic_cast<const designer::TStyledLabel*>(&control)) entry += "text " + label->Caption();
+  else if (auto* variable = dynamic_cast<const designer::TVariableLabel*>(&control)) entry += variable->Caption();
+  else if (dynamic_cast<const designer::TRegion*>(&control)) entry += control.Name();
+  if (auto* richText = dynamic_cast<const designer::TRichTextRegion*>(&control))
+    for (const std::string& line : richText->FRichEdit->Lines()) entry += line;
+  std::vector<std::string> found = {entry};
+  if (auto* container = dynamic_cast<const platform::TWinControl*>(&control))
+    for (int i = 0; i < container->ControlCount(); ++i)
+      for (std::string& inner : NamesAndTexts(*container->Controls(i))) found.push_back(inner);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Designs made through the commands, with names and texts of every length
+// around what a template value holds (some with letters it cannot hold),
+// copies of them pasted, and direct text of any length passed through the
+// paragraph dialog: what the commands took opens again whole, the rest was
+// refused with a message, and saving the opened design gives the same file.
+TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
+  TForm1& f = form();
+  std::mt19937 random(1023);
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  std::vector<int> edges = {1022, 1100, 1, 1024, 1023};
+  const auto text = [&](const std::string& start, const std::string& letters) {
+    std::string typed = start;
+    for (int length = edges.empty() ? pick(4, 1100) : edges.back(); static_cast<int>(typed.size()) < length;)
+      typed += letters[static_cast<std::size_t>(pick(0, static_cast<int>(letters.size()) - 1))];
+    if (!edges.empty()) edges.pop_back();
+    return typed;
+  };
+  const std::string nameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (f.FModified) modals->Press("NotSavedForm", "Button2");
+    modals->Press("ReportStyleForm", "BitBtn1");
+    f.Blank1Click(nullptr);
+    designer::TRegion* body = Fixed(f.REPORT, 10, 10);
+    auto* notes = Place<designer::TRichTextRegion>(&TForm1::SpeedButton7Click, body, 300, 400);
+    auto* variable = Place(&TForm1::String1Click, body, 300, 5);
+    for (const auto& [object, command] : std::vector<std::pair<platform::TControl*, Command>>{
+             {body, &TForm1::RegionNameClick}, {Place(&TForm1::Repeat1Click, body, 5, 200), &TForm1::RegionNameClick},
+             {Place(&TForm1::Shape1Click, body, 5, 300), &TForm1::RegionNameClick},
+             {Place(&TForm1::FixedImage1Click, body, 300, 300), &TForm1::EditImageName1Click},
+             {notes, &TForm1::EditImageName2Click}, {variable, &TForm1::MenuItem1Click},
+             {Text(body, 5, 30), &TForm1::EditText1Click}, {Text(body, 5, 50), &TForm1::EditText1Click}}) {
+      const bool label = command == &TForm1::EditText1Click;
+      const std::string typed = text(label ? "" : "N" + std::to_string(round), label ? "ab \"'{}=[" : nameLetters) +
+                                (label && pick(0, 3) == 0 ? "Ж" : "");
+      const bool fits = typed.size() <= 1023 && typed.find("Ж") == std::string::npos;
+      dialogs->ReplyText(typed);
+      if (!fits) dialogs->ReplyButton(platform::mrOk);
+      program().CurrentObject = object;
+      (f.*command)(nullptr);
+      EXPECT_EQ((label ? static_cast<platform::TLabel*>(object)->Caption() : object->Name()) == typed, fits);
+    }
+    // Copy and Paste as their clicks do: the copy's name is numbered.
+    f.Copy1Click(nullptr);
+    f.PlaceObject(variable);
+    f.Paste1Click(nullptr);
+    ASSERT_NE(f.PlaceObject(body), nullptr);
+    std::vector<std::string> lines;
+    for (int i = round == 0 ? 1000 : pick(0, 60); i > 0; --i) lines.push_back(text("", "ab \"'=[]"));
+    notes->FRichEdit->SetLines(lines);
+    modals->Press("ParagraphForm", "BitBtn1");
+    program().CurrentObject = notes;
+    f.Direct1Click(nullptr);
+    EXPECT_EQ(notes->FRichEdit->Lines(), lines) << "passed through the paragraph dialog";
+
+    const std::vector<std::string> expected = NamesAndTexts(*f.REPORT);
+    const std::string saved = "generated" + std::to_string(round) + ".qnf";
+    SaveAs(saved);
+    Open(saved);
+    EXPECT_EQ(NamesAndTexts(*f.REPORT), expected);
+    SaveAs("again" + std::to_string(round) + ".qnf");
+    EXPECT_EQ(Bytes("again" + std::to_string(round) + ".qnf"), Bytes(saved));
+  }
 }
 
 TEST_F(RoundTrip, TheShippedSampleOpensAndSavesBackByteForByte) {

@@ -2,6 +2,7 @@
 // what it reports, what reaches the library, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host_process.h"
@@ -68,6 +69,18 @@ TEST(ZbxHost, FileLocationIsTheAbsoluteFolderOfTheScript) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "stub begin [" + scratch.Path().string() + "/]\n" +
                          "zBxBeginRegion(\"" + scratch.Path().string() + "/\") = 0\n");
+}
+
+// A folder the engine's code page cannot hold reaches it with question
+// marks and loads no report: the host says so, and its status tells.
+TEST(ZbxHost, SaysWhenFileLocationCannotReachTheEngine) {
+  ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.Path() / "Łódź");
+  const auto script = scratch.Write("Łódź/run.txt", "zBxCreateReport(fileLocation^\"r.qnf\")\n");
+  const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, "zbx_host: fileLocation cannot name the folder " + (scratch.Path() / "Łódź").string() +
+                         "/ to the engine: it has letters outside Windows-1252\n");
 }
 
 TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
