@@ -8,6 +8,7 @@
 #include "engine/drawn_extent.h"
 #include "engine/engine_state.h"
 #include "engine/item_drawing.h"
+#include "engine/job_messages.h"
 #include "engine/job_pictures.h"
 #include "engine/left_out_content.h"
 #include "engine/template_name_index.h"
@@ -58,6 +59,7 @@ bool Printing() { return Target().kind == TargetKind::Printer; }
 // whether host data was drawn off the printer's sheet, told once the job is
 // done.
 struct CallResources {
+  JobMessagesScope messages;
   platform::RichTextDocument hiddenRichText;
   JobPictures pictures;
   bool hostDataOffSheet = false;
@@ -186,7 +188,7 @@ void DrawPage(int32_t pageIndex) {
       call->hostDataOffSheet = true;
       sheet.reset();
     }
-    if (DrawPlacedItem(context, *placed) == ItemResult::EndPage) break;
+    DrawPlacedItem(context, *placed);
   }
 }
 
