@@ -63,6 +63,9 @@ struct CallResources {
   platform::RichTextDocument hiddenRichText;
   JobPictures pictures;
   bool hostDataOffSheet = false;
+  // The left-out message naming the first item drawn off the sheet.
+  std::string offSheetMessage;
+  bool offSheetNamesHostData = false;
   // Made at the call's first page, once the layout stands.
   std::optional<TemplateNameIndex> templateNames;
 };
@@ -85,7 +88,7 @@ class CallScope {
   // would hold a half-written job open. Nothing when the layout of this same
   // print has shown the message already.
   void ReportDataOffSheet(bool layoutSaidSo) const {
-    if (resources_->hostDataOffSheet && !layoutSaidSo) ShowMessage(kLeftOutMessage);
+    if (resources_->hostDataOffSheet && !layoutSaidSo) ShowMessage(resources_->offSheetMessage);
   }
 
  private:
@@ -168,7 +171,7 @@ void DrawPage(int32_t pageIndex) {
     transform = {metrics.scaleX, metrics.scaleY, metrics.physicalOffsetX, metrics.physicalOffsetY};
     resolutionX = metrics.pixelsPerInchX;
     resolutionY = metrics.pixelsPerInchY;
-    if (call && !call->hostDataOffSheet) sheet = SheetOnDevice(metrics);
+    if (call && !call->offSheetNamesHostData) sheet = SheetOnDevice(metrics);
   }
   // A page drawn outside a print or preview call reads its own pictures.
   std::optional<JobPictures> ownPictures;
@@ -185,8 +188,12 @@ void DrawPage(int32_t pageIndex) {
     if (!placed) continue;
     if (sheet &&
         !DrawnWithin(*placed, transform, resolutionY, Counters().number, Counters().count, *sheet)) {
+      // The message names host data where some went off, else what did.
+      const bool hostData = IsHostValue(*placed);
+      if (!call->hostDataOffSheet || hostData) call->offSheetMessage = LeftOutMessage(placed->entry);
       call->hostDataOffSheet = true;
-      sheet.reset();
+      call->offSheetNamesHostData = hostData;
+      if (hostData) sheet.reset();
     }
     DrawPlacedItem(context, *placed);
   }

@@ -930,7 +930,7 @@ bool PaginationRun::ReportLeftOutContent() {
   const bool unexplained = leftOut.onNoPage && !pageCapReached_;
   if (unexplained && brokenOffBy_ != nullptr) ShowMessage(BrokenOffMessage(brokenOffBy_->Name));
   if ((unexplained && brokenOffBy_ == nullptr) || leftOut.beyondPaper) {
-    ShowMessage(kLeftOutMessage);
+    ShowMessage(LeftOutMessage(leftOut.first));
     return true;
   }
   return false;

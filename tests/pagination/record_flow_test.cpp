@@ -146,7 +146,7 @@ TEST_F(ListingLayout, RecordsInATitleThatDoNotFitItsPageDidNotFit) {
                           [](const std::string& line) { return line.starts_with("Entry "); }),
             9);
   EXPECT_EQ(messages.Texts(),
-            Lines{"Tessel: Some of the report's data did not fit on its pages and was left out."});
+            Lines{"Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Entry\"."});
 }
 
 // "Book" holds records "Order", each holding records "Line" of one "Item".

@@ -132,8 +132,8 @@ TEST_F(PrintAllPagesTest, ContentDrawnOffThePrintersSheetIsToldOnceAfterTheJob) 
                           Variable("REPORT", engine::kVarString, nullptr));
   rcDefItem& caption = Add(items, "Caption", engine::kLabel, Label("REPORT", "caption", nullptr));
   const auto value = ValuePair(amount, std::string("125"));
-  const std::string kLeftOut =
-      "Tessel: Some of the report's data did not fit on its pages and was left out.";
+  // Named by the region and the text of the first item off the sheet.
+  const std::string kLeftOut = "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"REPORT\" at \"";
   // The lowest top at which "125" still ends on the sheet (6,600 pixels).
   const int32_t lastTop = (6600 - platform::DrawnTextSize({}, "125", 600).Y) / 6;
   struct Case {
@@ -163,12 +163,13 @@ TEST_F(PrintAllPagesTest, ContentDrawnOffThePrintersSheetIsToldOnceAfterTheJob) 
     platform::ScopedMessageRecorder messages;
     printer.Log.clear();
     engine::PrintAllPages();
-    EXPECT_EQ(messages.Texts(), c.told ? Strings{kLeftOut} : Strings{});
+    const std::string told = kLeftOut + (c.value ? "125" : "caption") + "\".";
+    EXPECT_EQ(messages.Texts(), c.told ? Strings{told} : Strings{});
     EXPECT_EQ(printer.Log.back(), "EndDoc");
 
     // The preview's Print Page: a job of one page.
     engine::DrawOnePage(2);
-    EXPECT_EQ(messages.Texts(), c.told ? (Strings{kLeftOut, kLeftOut}) : Strings{});
+    EXPECT_EQ(messages.Texts(), c.told ? (Strings{told, told}) : Strings{});
 
     // The preview has no sheet to fall off.
     platform::RecordingCanvas canvas;
