@@ -76,7 +76,10 @@ const std::vector<char>& LayoutTemplateIndex::StaticChainFlags(const rcDefItem& 
 
 bool LayoutTemplateIndex::HoldsRepeat(const rcDefItem& item) {
   if (item.ItemType == kRepeatRegion) return true;
-  if (item.ItemType != kFixedRegion && item.ItemType != kShapeRegion) return false;
+  if (item.ItemType != kFixedRegion && item.ItemType != kShapeRegion &&
+      item.ItemType != kTitleRegion) {
+    return false;
+  }
   const auto found = holdsRepeat_.find(&item);
   if (found != holdsRepeat_.end()) return found->second;
   bool holds = false;

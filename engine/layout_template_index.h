@@ -34,7 +34,8 @@ class LayoutTemplateIndex {
   const std::vector<char>& StaticChainFlags(const rcDefItem& item, const TPage& staticLayer);
 
   // The regions of the item's container whose records can reach below their
-  // design box (repeat regions, and fixed and shape regions that hold one)
+  // design box (repeat regions, and fixed, shape and title regions that hold
+  // one)
   // and that lie wholly above the item: it follows what they place. Empty
   // for anything else, and for titles.
   const std::vector<const rcDefItem*>& GrowingAbove(const rcDefItem& item);

@@ -232,6 +232,8 @@ class PaginationRun {
   uint64_t movedCount_ = 0;
   // The following static content each owner has placed.
   std::set<std::pair<const TRegionInstance*, const rcDefItem*>> placedFollowing_;
+  // Title instances placed once: a later walk goes on with their records.
+  std::unordered_set<const TInstancePair*> startedTitles_;
 };
 
 PaginationResult PaginationRun::Run() {
@@ -467,10 +469,13 @@ int64_t PaginationRun::ShiftOf(const rcDefItem& item, Following& following) {
     const rcItemBox* box = BoxOf(*region);
     const int64_t designBottom = following.originY + box->Top + box->Height;
     const auto reached = following.reach.find(region);
-    const int64_t end = reached != following.reach.end()
-                            ? reached->second
-                            : designBottom - DesignLift(*region, following) +
-                                  ShiftOf(*region, following);
+    int64_t end = designBottom - DesignLift(*region, following) + ShiftOf(*region, following);
+    if (reached != following.reach.end()) {
+      end = reached->second;
+    } else if (region->ItemType == kTitleRegion) {
+      // A title takes no room on a page that does not print it.
+      end = following.originY + box->Top;
+    }
     shift = std::max(shift, end - designBottom + DesignLift(item, following));
   }
   following.shift[&item] = shift;
@@ -620,9 +625,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         auto& lowest = following.reach.try_emplace(&item, kNoReach).first->second;
         lowest = std::max(lowest, reach.Inner());
       }
-      if (entry.region && !entry.region->placed && item.ItemType != kTitleRegion) {
-        following.unfinished.insert(&item);
-      }
+      if (entry.region && !entry.region->placed) following.unfinished.insert(&item);
     };
 
     switch (item.ItemType) {
@@ -701,25 +704,39 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
 
       case kTitleRegion: {
         if (!entry.region) break;
-        if (owning.titlePlaced) {
+        TRegionInstance& data = *entry.region;
+        // A title is printed once; records it holds that its page has no
+        // room for go on on the next pages, where the title stood.
+        const bool continuing = startedTitles_.contains(&entry);
+        if (continuing && data.placed) break;
+        if (!continuing && owning.titlePlaced) {
           skippedTitles_.insert(&entry);
           break;
         }
-        const TRect itemRect = GetItemRect(item);
-        owning.titleRect = itemRect;
-        owning.titlePage = currentPage_;
-        owning.titlePlaced = true;
-        owning.titleHeight = RectHeight(itemRect);
         position = FindPlacedOrigin(BoxOf(item)->Parent);
-        TPlacedItem& placed = PlaceEntry(entry, position, 0);
-        const TPoint titleOrigin = placed.origin;
-        PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title);
+        const TRect itemRect = GetItemRect(item);
+        TPoint titleOrigin;
+        if (continuing) {
+          const TRect at = ShiftedRect(itemRect, position.X, position.Y);
+          titleOrigin = {at.Left, at.Top};
+        } else {
+          owning.titleRect = itemRect;
+          owning.titlePage = currentPage_;
+          owning.titlePlaced = true;
+          owning.titleHeight = RectHeight(itemRect);
+          TPlacedItem& placed = PlaceEntry(entry, position, 0);
+          titleOrigin = placed.origin;
+          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title);
+          startedTitles_.insert(&entry);
+        }
         touch(i);
         int32_t ignoredGrowth = 0;
         int32_t ignoredHeight = 0;
+        const uint64_t breaksBefore = breaksAsked_;
         PlaceInstances(entry, titleOrigin, mayBreak, ignoredGrowth, ignoredHeight);
         if (topLevel && pageBreakRequest_) NoteBrokenOff(item);
-        entry.region->placed = true;
+        data.placed = topLevel || breaksAsked_ == breaksBefore;
+        noteReach();
         break;
       }
 
