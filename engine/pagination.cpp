@@ -165,7 +165,6 @@ class PaginationRun {
   // What a container's walk knows of the regions whose records the content
   // below them follows, on the page the walk is on.
   struct Following {
-    int32_t page = 0;
     int64_t originY = 0;
     int32_t lift = 0;
     TRect title;
@@ -180,7 +179,6 @@ class PaginationRun {
   // given top; false when some of it needs a new page.
   bool PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
                              bool mayBreak, Following& following);
-  bool ContentCollides(const rcDefItem& item, const TRect& candidate);
   void RequestBreak();
   bool MustPlaceRegardless();
   bool NoPageHolds(const TInstancePair& entry, TPoint origin, const TRect& title,
@@ -489,10 +487,6 @@ bool PaginationRun::WaitsForAbove(const rcDefItem& item, const Following& follow
   });
 }
 
-bool PaginationRun::ContentCollides(const rcDefItem& item, const TRect& candidate) {
-  return CollidesWithStaticLayer(item, candidate);
-}
-
 void PaginationRun::RequestBreak() {
   repeatStop_ = true;
   pageBreakRequest_ = true;
@@ -518,7 +512,7 @@ bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, i
     const int64_t shift = ShiftOf(*item, following);
     if (shift > 0 && mayBreak) {
       const TRect candidate = ShiftedRect(GetItemRect(*item), origin.X, int64_t{origin.Y} + shift);
-      if (ContentCollides(*item, candidate) && !MustPlaceRegardless()) return false;
+      if (CollidesWithStaticLayer(*item, candidate) && !MustPlaceRegardless()) return false;
     }
     PlaceStaticItem(*item, CurrentPage(), origin, childLift.lift, childLift.title, false, shift);
     placedFollowing_.insert({&data, item});
@@ -526,7 +520,6 @@ bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, i
   }
   return true;
 }
-
 
 void PaginationRun::PlaceInstances(TInstancePair& owner, TPoint origin, bool breakAllowed,
                                    int32_t& growth, int32_t& templateHeight) {
@@ -575,7 +568,6 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
   title = owning.titleRect;
 
   Following following;
-  following.page = currentPage_;
   following.originY = position.Y;
   following.lift = liftBy;
   following.title = title;
@@ -609,11 +601,9 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
     int64_t shift = 0;
     if (!topLevel && !index_.GrowingAbove(item).empty()) {
       if (!placeStaticsUpTo(BoxOf(item)->Top)) return;
-      if (WaitsForAbove(item, following)) {
-        if (entry.region && !entry.region->placed) following.unfinished.insert(&item);
-        ++i;
-        continue;
-      }
+      // A region above asked for a new page: this and all that follows it
+      // go on there.
+      if (WaitsForAbove(item, following)) return;
       shift = ShiftOf(item, following);
     }
     const TPoint shifted{position.X, SaturatedUnits(int64_t{position.Y} + shift)};
@@ -644,7 +634,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           const TRect candidate = ShiftedRect(itemRect, shifted.X, int64_t{shifted.Y} - lift);
           // No room below the records: the value goes on the next page,
           // where its container goes on.
-          if (ContentCollides(item, candidate) && !MustPlaceRegardless()) {
+          if (CollidesWithStaticLayer(item, candidate) && !MustPlaceRegardless()) {
             RequestBreak();
             return;
           }
@@ -669,7 +659,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           const TRect candidate{regionOrigin.X, regionOrigin.Y,
                                 SaturatedUnits(int64_t{regionOrigin.X} + box->Width),
                                 SaturatedUnits(int64_t{regionOrigin.Y} + box->Height)};
-          if (ContentCollides(item, candidate) && !MustPlaceRegardless()) {
+          if (CollidesWithStaticLayer(item, candidate) && !MustPlaceRegardless()) {
             RequestBreak();
             return;
           }
