@@ -128,13 +128,16 @@ class PaginationRun {
 
  private:
   bool PlaceReportFrame(TPoint& origin);
-  // owner: the record whose walk places the content that follows its
-  // growing regions; nullptr places all of it where the design puts it.
+  // owner: the instance (inside a record) whose walk places the content that
+  // follows its growing regions; nullptr places all of it where the design
+  // puts it.
   void PlaceStaticItems(TemplateList& list, TPage& target, TPoint origin, int32_t lift,
                         const TRect& title, TRegionInstance* owner = nullptr);
   // One item of PlaceStaticItems, moved down by shift after the lift is chosen.
   void PlaceStaticItem(rcDefItem& item, TPage& target, TPoint origin, int32_t lift,
-                       const TRect& title, bool titleKeepsOut, int64_t shift);
+                       const TRect& title, bool titleKeepsOut, int64_t shift,
+                       TRegionInstance* owner = nullptr);
+  TRegionInstance* InstanceOf(TRegionInstance& owner, const rcDefItem& item);
   bool PlaceParentTitle(InstanceList& list, TPoint origin, bool place, TRect& title,
                         int32_t& titleHeight);
   void PlaceInstances(TInstancePair& owner, TPoint origin, bool breakAllowed, int32_t& growth,
@@ -230,6 +233,8 @@ class PaginationRun {
   uint64_t movedCount_ = 0;
   // The following static content each owner has placed.
   std::set<std::pair<const TRegionInstance*, const rcDefItem*>> placedFollowing_;
+  // How many records the walk is inside.
+  int recordsEntered_ = 0;
   // Title instances placed once: a later walk goes on with their records.
   std::unordered_set<const TInstancePair*> startedTitles_;
 };
@@ -342,12 +347,13 @@ void PaginationRun::PlaceStaticItems(TemplateList& list, TPage& target, TPoint o
     // What follows a growing region waits for the owner's walk to know where
     // the region's records end.
     if (owner != nullptr && !index_.GrowingAbove(*holder).empty()) continue;
-    PlaceStaticItem(*holder, target, origin, lift, title, titleKeepsOut, 0);
+    PlaceStaticItem(*holder, target, origin, lift, title, titleKeepsOut, 0, owner);
   }
 }
 
 void PaginationRun::PlaceStaticItem(rcDefItem& item, TPage& target, TPoint origin, int32_t lift,
-                                    const TRect& title, bool titleKeepsOut, int64_t shift) {
+                                    const TRect& title, bool titleKeepsOut, int64_t shift,
+                                    TRegionInstance* owner) {
   const TRect moved = ShiftedRect(GetItemRect(item), origin.X, origin.Y);
   int32_t itemLift = 0;
   if (IsStaticContent(item)) {
@@ -369,8 +375,17 @@ void PaginationRun::PlaceStaticItem(rcDefItem& item, TPage& target, TPoint origi
     childOrigin = PlaceTemplateItem(target, item, at, itemLift).origin;
   }
   if (item.ItemType == kFixedRegion || item.ItemType == kShapeRegion) {
-    PlaceChildrenOf(item, target, childOrigin, 0, TRect{});
+    // A region the host entered places what follows its records itself.
+    PlaceChildrenOf(item, target, childOrigin, 0, TRect{},
+                    owner != nullptr ? InstanceOf(*owner, item) : nullptr);
   }
+}
+
+TRegionInstance* PaginationRun::InstanceOf(TRegionInstance& owner, const rcDefItem& item) {
+  for (const auto& entry : owner.children) {
+    if (entry->item == &item && entry->region) return entry->region.get();
+  }
+  return nullptr;
 }
 
 bool PaginationRun::PlaceParentTitle(InstanceList& list, TPoint origin, bool place,
@@ -495,11 +510,11 @@ void PaginationRun::RequestBreak() {
 
 bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
                                           bool mayBreak, Following& following) {
-  // A fixed, shape or title region goes on over pages with its labels and
-  // page numbers on each, where the design puts them; a record's own
-  // content is printed once, and follows its nested records.
+  // A fixed, shape or title region of the page goes on over pages with its
+  // labels and page numbers on each, where the design puts them; a record's
+  // content, and that of the regions inside it, follows its nested records.
   TemplateList* children = ChildrenOf(*owner.item);
-  if (children == nullptr || owner.item->ItemType != kRepeatRegion) return true;
+  if (children == nullptr || recordsEntered_ == 0) return true;
   TRegionInstance& data = *owner.region;
   const ChildLift childLift = LiftFor(data);
   for (rcDefItem* item : index_.TrailingChildren(*children)) {
@@ -514,7 +529,8 @@ bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, i
       const TRect candidate = ShiftedRect(GetItemRect(*item), origin.X, int64_t{origin.Y} + shift);
       if (CollidesWithStaticLayer(*item, candidate) && !MustPlaceRegardless()) return false;
     }
-    PlaceStaticItem(*item, CurrentPage(), origin, childLift.lift, childLift.title, false, shift);
+    PlaceStaticItem(*item, CurrentPage(), origin, childLift.lift, childLift.title, false, shift,
+                    &data);
     placedFollowing_.insert({&data, item});
     if (shift > 0) ++movedCount_;
   }
@@ -665,7 +681,8 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           }
         }
         const ChildLift childLift = LiftFor(data);
-        PlaceChildrenOf(item, CurrentPage(), regionOrigin, childLift.lift, childLift.title);
+        PlaceChildrenOf(item, CurrentPage(), regionOrigin, childLift.lift, childLift.title,
+                        recordsEntered_ > 0 ? &data : nullptr);
         touch(i);
         const uint64_t breaksBefore = breaksAsked_;
         int32_t recordsGrowth = 0;
@@ -716,7 +733,8 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           owning.titleHeight = RectHeight(itemRect);
           TPlacedItem& placed = PlaceEntry(entry, position, 0);
           titleOrigin = placed.origin;
-          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title);
+          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title,
+                          recordsEntered_ > 0 ? &data : nullptr);
           startedTitles_.insert(&entry);
         }
         touch(i);
@@ -780,7 +798,9 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         int32_t childGrowth = 0;
         int32_t childTemplateHeight = 0;
         const uint64_t breaksBefore = breaksAsked_;
+        ++recordsEntered_;
         PlaceInstances(entry, recordOrigin, mayBreak && !whole, childGrowth, childTemplateHeight);
+        --recordsEntered_;
         // Started as a part, a record whose rest found room here is done.
         data.placed = whole || breaksAsked_ == breaksBefore;
         if (data.placed) ++wholeRecordsOnPage_;

@@ -45,9 +45,11 @@ constexpr platform::TRect kSheet{-100, -120, 5000, 6480};
 
 constexpr int kDecorFill = 0x00FF00;  // the fill that tells a decor shape from a container
 
-// Every value of the first group must be drawn above, or on an earlier page
-// than, every value of the second.
-using OrderCheck = std::pair<std::vector<std::string>, std::vector<std::string>>;
+// Every value of the first span (of the values in the order the host set
+// them) must be drawn above, or on an earlier page than, every value of the
+// second.
+using Span = std::pair<size_t, size_t>;
+using OrderCheck = std::pair<Span, Span>;
 
 // One generated report: its template text and the host's calls, played back.
 class RandomReport {
@@ -85,6 +87,7 @@ class RandomReport {
 
   const std::set<std::string>& Values() const { return values_; }
   const std::vector<OrderCheck>& OrderChecks() const { return orderChecks_; }
+  const std::vector<std::string>& InOrderSet() const { return setSoFar_; }
 
  private:
   struct Region {
@@ -139,13 +142,18 @@ class RandomReport {
   // region or a further container, and an optional footer.
   Region Container(const std::string& name, const std::string& parent, const std::string& type,
                    int left, int top, int width, int height, int depth,
-                   std::string& parentKeys) {
+                   std::string& parentKeys, bool pageWise = false) {
     const std::string more = type == "FIXEDREGION" && Chance(0.3) ? "ABSOLUTE=TRUE\n" : "";
     sections_ += Control(Key(type, parentKeys), name, parent, left, top, width, height, more);
     Region region{name, {}, 150, 20, false, depth, height, 10, {}, {}, {}};
     std::string keys;
     int y = 0;
-    if (depth > 0 && Chance(0.35)) {
+    // Outside records, a title keeps a region's content page by page: its
+    // labels stay where the design puts them on every page, and records run
+    // over a footer there (no footer then).
+    const bool titled = depth > 0 && Chance(0.35);
+    pageWise = pageWise || titled;
+    if (titled) {
       const int titleHeight = Pick(20, 50);
       const std::string title = name + "T";
       sections_ += Control(Key("TITLEREGION", keys), title, name, 0, 0, width, titleHeight);
@@ -162,7 +170,7 @@ class RandomReport {
       if (Chance(0.3)) AddLabel(name, 420, y, keys);
       y += 20 + Pick(0, 10);
     }
-    const bool footer = Chance(0.3);
+    const bool footer = !pageWise && Chance(0.3);
     const bool totals = Chance(0.5);
     const int room = height - y - (footer ? 30 : 0) - (totals ? 30 : 0);
     if (depth < 3 && room >= 80) {
@@ -176,7 +184,7 @@ class RandomReport {
         }
       } else {
         region.inner.push_back(Container(name + "C", name, Chance(0.5) ? "FIXEDREGION" : "SHAPEREGION",
-                                         0, y, width, room, depth + 1, keys));
+                                         0, y, width, room, depth + 1, keys, pageWise));
       }
     }
     if (totals && !region.inner.empty()) {
@@ -257,26 +265,21 @@ class RandomReport {
     // The host may set a total before the records it sums up.
     const bool totalFirst = Chance(0.3);
     if (totalFirst) SetValue(region.total, false);
-    const size_t totalAt = setSoFar_.size() - (totalFirst && !region.total.empty() ? 1 : 0);
-    size_t regionStart = setSoFar_.size();
+    const size_t recordsStart = setSoFar_.size();
+    size_t previous = recordsStart;
     for (size_t k = 0; k < region.inner.size(); ++k) {
-      const Region& inner = region.inner[k];
       const size_t start = setSoFar_.size();
-      const int count = inner.repeat ? RecordCount(inner.depth) : 1;
-      for (int i = 0; i < count; ++i) FillContainer(inner);
+      const int count = region.inner[k].repeat ? RecordCount(region.inner[k].depth) : 1;
+      for (int i = 0; i < count; ++i) FillContainer(region.inner[k]);
       // A second repeat region's records come after the first one's.
-      if (k > 0) {
-        orderChecks_.push_back({{setSoFar_.begin() + static_cast<long>(regionStart), setSoFar_.begin() + static_cast<long>(start)},
-                                {setSoFar_.begin() + static_cast<long>(start), setSoFar_.end()}});
-      }
-      regionStart = start;
+      if (k > 0) orderChecks_.push_back({{previous, start}, {start, setSoFar_.size()}});
+      previous = start;
     }
+    const size_t recordsEnd = setSoFar_.size();
     if (!totalFirst) SetValue(region.total, false);
     if (!region.total.empty() && !region.inner.empty()) {
-      const std::string total = totalFirst ? setSoFar_[totalAt] : setSoFar_.back();
-      std::vector<std::string> records(setSoFar_.begin() + static_cast<long>(totalAt) + (totalFirst ? 1 : 0),
-                                       setSoFar_.end() - (totalFirst ? 0 : 1));
-      orderChecks_.push_back({std::move(records), {total}});
+      const size_t total = totalFirst ? recordsStart - 1 : recordsEnd;
+      orderChecks_.push_back({{recordsStart, recordsEnd}, {total, total + 1}});
     }
     zBxEndRegion();
   }
@@ -337,6 +340,7 @@ struct Drawn {
 // of each page draw the static layer, whose content the records keep clear
 // of by design.
 std::set<std::string> BrokenRules(const std::set<std::string>& values,
+                                  const std::vector<std::string>& inOrderSet,
                                   const std::vector<OrderCheck>& orderChecks,
                                   const platform::RecordingPrinter::Job& job,
                                   const std::vector<std::string>& messages, size_t staticCalls) {
@@ -365,17 +369,15 @@ std::set<std::string> BrokenRules(const std::set<std::string>& values,
     }
   }
   for (const auto& [before, after] : orderChecks) {
-    // The lowest of the first group against the highest of the second.
+    // The lowest of the first span against the highest of the second.
     std::pair<size_t, int32_t> lowest{0, INT32_MIN}, highest{SIZE_MAX, INT32_MAX};
-    for (const std::string& earlier : before) {
-      if (const auto found = drawn.find(earlier); found != drawn.end()) {
-        lowest = std::max(lowest, std::pair{found->second.page, found->second.box.Bottom});
-      }
+    for (size_t i = before.first; i < before.second; ++i) {
+      const auto found = drawn.find(inOrderSet[i]);
+      if (found != drawn.end()) lowest = std::max(lowest, std::pair{found->second.page, found->second.box.Bottom});
     }
-    for (const std::string& later : after) {
-      if (const auto found = drawn.find(later); found != drawn.end()) {
-        highest = std::min(highest, std::pair{found->second.page, found->second.box.Top});
-      }
+    for (size_t i = after.first; i < after.second; ++i) {
+      const auto found = drawn.find(inOrderSet[i]);
+      if (found != drawn.end()) highest = std::min(highest, std::pair{found->second.page, found->second.box.Top});
     }
     if (highest < lowest) broken.insert("a value before the records above it");
   }
@@ -425,7 +427,7 @@ TEST_F(RandomReports, EveryValueOnceInItsOwnSpotOrAMessageSaysWhatWasNot) {
   // TESSEL_REPORT_SEED=n replays one report and shows its template.
   const char* only = std::getenv("TESSEL_REPORT_SEED");
   const uint32_t first = only ? static_cast<uint32_t>(std::stoul(only)) : 1;
-  const uint32_t last = only ? first : 400;
+  const uint32_t last = only ? first : 1200;
   std::map<std::string, std::vector<uint32_t>> failures;
   for (uint32_t seed = first; seed <= last; ++seed) {
     RandomReport report(seed);
@@ -447,7 +449,8 @@ TEST_F(RandomReports, EveryValueOnceInItsOwnSpotOrAMessageSaysWhatWasNot) {
     const std::vector<std::string> told = messages_.Texts();
     const size_t staticCalls = StaticLayerCalls();
     for (const std::string& rule :
-         BrokenRules(report.Values(), report.OrderChecks(), printer_.Jobs[0], told, staticCalls)) {
+         BrokenRules(report.Values(), report.InOrderSet(), report.OrderChecks(), printer_.Jobs[0],
+                     told, staticCalls)) {
       failures[rule].push_back(seed);
     }
     if (only) {
