@@ -91,7 +91,7 @@ const TInstancePair* FirstValueIn(const TInstancePair& entry) {
 
 }  // namespace
 
-std::string LeftOutMessage(const TInstancePair* first) {
+std::string LeftOutMessage(const TInstancePair* first, bool valuesInside) {
   if (first == nullptr || first->item == nullptr) return kLeftOutMessage;
   std::string region;
   if (first->region) {
@@ -100,7 +100,7 @@ std::string LeftOutMessage(const TInstancePair* first) {
     region = box->Parent;
   }
   std::string value;
-  if (const TInstancePair* holder = FirstValueIn(*first)) {
+  if (const TInstancePair* holder = valuesInside || first->value ? FirstValueIn(*first) : nullptr) {
     value = VariantToText(holder->value->value);
   } else if (const auto* label = std::get_if<rcLabel>(&first->item->Data)) {
     value = label->Text;

@@ -17,8 +17,9 @@ inline constexpr const char* kLeftOutMessage =
 // The message naming where the loss begins, so that a reader of hundreds of
 // records can find it: the region and the first value left out, as in
 // '... was left out, beginning in region "Rows" at "row57".'. Without an
-// entry, kLeftOutMessage.
-std::string LeftOutMessage(const TInstancePair* first);
+// entry, kLeftOutMessage. A record left out names its first value; one whose
+// frame alone went off (valuesInside false) names none.
+std::string LeftOutMessage(const TInstancePair* first, bool valuesInside = true);
 
 // A value, picture or rich text of the host's: the data whose loss is told.
 // Static template content (labels, frames, fixed pictures) is not.

@@ -190,7 +190,7 @@ void DrawPage(int32_t pageIndex) {
         !DrawnWithin(*placed, transform, resolutionY, Counters().number, Counters().count, *sheet)) {
       // The message names host data where some went off, else what did.
       const bool hostData = IsHostValue(*placed);
-      if (!call->hostDataOffSheet || hostData) call->offSheetMessage = LeftOutMessage(placed->entry);
+      if (!call->hostDataOffSheet || hostData) call->offSheetMessage = LeftOutMessage(placed->entry, false);
       call->hostDataOffSheet = true;
       call->offSheetNamesHostData = hostData;
       if (hostData) sheet.reset();
