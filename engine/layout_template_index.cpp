@@ -101,6 +101,12 @@ void LayoutTemplateIndex::ComputeTrailing(TemplateList& list) {
   for (const auto& child : list) {
     if (HoldsRepeat(*child)) growing.push_back(child.get());
   }
+  // The designer places one repeat region in a container; a hand-written
+  // template may stack a few. One with more than any report stacks keeps
+  // its content where the design puts it, rather than have every item of a
+  // huge container weigh every region above it.
+  constexpr size_t kMostGrowingRegions = 16;
+  if (growing.size() > kMostGrowingRegions) return;
   for (const auto& child : list) {
     const rcItemBox* box = BoxOf(*child);
     if (box == nullptr || child->ItemType == kTitleRegion) continue;
