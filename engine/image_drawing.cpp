@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/item_drawing.h"
 #include "engine/item_files.h"
+#include "engine/job_messages.h"
 #include "engine/job_pictures.h"
 
 namespace engine {
@@ -17,14 +17,17 @@ int32_t Span(int32_t from, int32_t to) {
 }  // namespace
 
 ItemResult DrawImageRegion(const ItemDrawingContext& context, const TPlacedItem& placed) {
-  // An empty name (no file, a missing one, or the error flag set) has the
-  // empty extension and ends the page like any other unknown type.
+  // No picture yet (no file chosen, a dynamic one the host left empty) draws
+  // nothing; a missing file has been told by the lookup. Only this item is
+  // left out: the records drawn after it on the page are the host's data.
   const std::string path = ResolveItemFile(*placed.entry);
+  if (path.empty()) return ItemResult::Continue;
   const std::string extension = LowerExtension(path);
   const bool bitmap = extension == ".bmp" || extension == ".dib";
   if (!bitmap && extension != ".jpg") {
-    ShowMessage("Tessel: Expected BMP or JPG extention, found - " + extension + "\"  ");
-    return ItemResult::EndPage;
+    ShowOncePerJob("Tessel: Expected BMP or JPG extention, found - " + extension + "\"  for file \"" +
+                   path + "\" ");
+    return ItemResult::Continue;
   }
   const platform::TRect rect = DeviceRect(context.transform, placed.rect);
   const int32_t width = Span(rect.Left, rect.Right);

@@ -2,24 +2,26 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/layout_geometry.h"
 
 namespace engine {
 
-InstanceListProgress::InstanceListProgress(InstanceList& list) : list_(list) {
+InstanceListProgress::InstanceListProgress(InstanceList& list, std::vector<size_t> order)
+    : list_(list), order_(std::move(order)) {
   hasTitleInstance_ = std::any_of(list.begin(), list.end(), [](const auto& entry) {
     return entry->item->ItemType == kTitleRegion;
   });
 }
 
 bool InstanceListProgress::IsPlacedRecord(size_t index) const {
-  const TInstancePair& entry = *list_[index];
+  const TInstancePair& entry = At(index);
   return entry.item->ItemType == kRepeatRegion && entry.region && entry.region->placed;
 }
 
 bool InstanceListProgress::IsUnplacedRegion(size_t index) const {
-  const TInstancePair& entry = *list_[index];
+  const TInstancePair& entry = At(index);
   return entry.region && !entry.region->placed;
 }
 
@@ -68,17 +70,20 @@ void InstanceListProgress::Refresh(size_t index, bool allKinds, const Measure& m
     recordHeights_ -= heights_[index];
     --recordCount_;
     counted_[index] = 0;
+    const rcDefItem* region = At(index).item;
+    if (--recordsOfRegion_[region] == 0) regionHeights_ -= RectHeight(GetItemRect(*region));
   }
   containerGrowth_ -= growths_[index];
   growths_[index] = 0;
   if (!IsUnplacedRegion(index)) return;
-  TInstancePair& entry = *list_[index];
+  TInstancePair& entry = At(index);
   const uint8_t kind = entry.item->ItemType;
   if (kind == kRepeatRegion) {
     heights_[index] = RectHeight(measure(entry));
     counted_[index] = 1;
     recordHeights_ += heights_[index];
     ++recordCount_;
+    if (recordsOfRegion_[entry.item]++ == 0) regionHeights_ += RectHeight(GetItemRect(*entry.item));
   } else if (kind == kFixedRegion || kind == kShapeRegion) {
     const int32_t beyond = RectHeight(measure(entry)) - RectHeight(GetItemRect(*entry.item));
     growths_[index] = beyond > 0 ? beyond : 0;

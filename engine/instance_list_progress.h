@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/report_model.h"
@@ -19,7 +20,14 @@ class InstanceListProgress {
  public:
   using Measure = std::function<platform::TRect(TInstancePair&)>;
 
-  explicit InstanceListProgress(InstanceList& list);
+  // order: the positions' entries as indexes into the list; empty walks the
+  // list as it is. Every index below refers to a position in that order.
+  explicit InstanceListProgress(InstanceList& list, std::vector<size_t> order = {});
+
+  size_t Size() const { return list_.size(); }
+  TInstancePair& At(size_t position) const {
+    return *list_[order_.empty() ? position : order_[position]];
+  }
 
   bool HasTitleInstance() const { return hasTitleInstance_; }
   // A walk places every value it passes, and every walk starts at the list's
@@ -44,6 +52,9 @@ class InstanceListProgress {
   void Remeasure(bool allKinds, const Measure& measure);
   int64_t UnplacedRecordHeights() const { return recordHeights_; }
   size_t UnplacedRecordCount() const { return recordCount_; }
+  // The design height of each repeat region with unplaced records, once per
+  // region: the room those records take in the design already.
+  int64_t UnplacedRecordRegionHeights() const { return regionHeights_; }
   // What unplaced fixed and shape instances measured beyond their template
   // heights: records they hold push what follows them down.
   int64_t UnplacedContainerGrowth() const { return containerGrowth_; }
@@ -54,6 +65,10 @@ class InstanceListProgress {
   void Refresh(size_t index, bool allKinds, const Measure& measure);
 
   InstanceList& list_;
+  std::vector<size_t> order_;
+  // Unplaced records counted of each repeat region.
+  std::unordered_map<const rcDefItem*, size_t> recordsOfRegion_;
+  int64_t regionHeights_ = 0;
   bool hasTitleInstance_ = false;
   size_t valuesPassed_ = 0;
   size_t firstUnplaced_ = 0;

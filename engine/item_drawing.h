@@ -46,10 +46,10 @@ struct ItemDrawingContext {
   const TemplateNameIndex* templateNames = nullptr;
 };
 
-enum class ItemResult { Continue, EndPage };
+// Every item is drawn on its own: one that cannot be (a picture of another
+// type) is told and left out, and the page goes on.
+enum class ItemResult { Continue };
 
-// EndPage when the rest of the page must not be drawn (a picture of a type
-// that cannot be shown).
 ItemResult DrawPlacedItem(const ItemDrawingContext& context, const TPlacedItem& placed);
 
 // The device rectangle of a placed rectangle, normalised so that Right >= Left

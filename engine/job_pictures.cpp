@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/engine_state.h"
+#include "engine/job_messages.h"
 #include "platform/system/file_paths.h"
 
 namespace engine {
@@ -47,7 +47,7 @@ const platform::Picture* JobPictures::Decode(const std::string& windowsPath, For
   Kept& kept = pictures_[windowsPath];
   kept.largestUse = use;
   if (auto* error = std::get_if<platform::PictureError>(&result)) {
-    ShowMessage("Tessel: Picture could not be read: \"" + windowsPath + "\" " + error->reason);
+    ShowOncePerJob("Tessel: Picture could not be read: \"" + windowsPath + "\" " + error->reason);
     return nullptr;
   }
   kept.picture = std::move(std::get<platform::Picture>(result));

@@ -1,8 +1,10 @@
 #include "engine/left_out_content.h"
 
 #include "engine/drawn_extent.h"
+#include "engine/value_variant.h"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -27,7 +29,10 @@ class LeftOutSearch {
         if (item->ownedEntry) continue;
         if (!found_.beyondPaper && IsHostValue(*item)) {
           // Judged by what is drawn: a short text in a wide box still shows.
-          if (!DrawnWithin(*item, {}, 100, 0, 0, paper)) found_.beyondPaper = true;
+          if (!DrawnWithin(*item, {}, 100, 0, 0, paper)) {
+            found_.beyondPaper = true;
+            found_.first = item->entry;
+          }
         }
         placed_.push_back(item->entry);
       }
@@ -46,13 +51,13 @@ class LeftOutSearch {
           if (kind == kTitleRegion && skippedTitles_.contains(entry.get())) {
             if (found_.skippedTitle == nullptr) found_.skippedTitle = entry.get();
           } else {
-            found_.onNoPage = true;
+            NoteOnNoPage(*entry);
           }
           continue;
         }
         Search(entry->region->children);
       } else if (entry->value && IsValueKind(kind) && !OnAPage(*entry)) {
-        found_.onNoPage = true;
+        NoteOnNoPage(*entry);
       }
     }
   }
@@ -60,6 +65,11 @@ class LeftOutSearch {
   const LeftOutContent& Found() const { return found_; }
 
  private:
+  void NoteOnNoPage(const TInstancePair& entry) {
+    found_.onNoPage = true;
+    if (found_.first == nullptr) found_.first = &entry;
+  }
+
   bool OnAPage(const TInstancePair& entry) const {
     return std::binary_search(placed_.begin(), placed_.end(), &entry);
   }
@@ -69,7 +79,43 @@ class LeftOutSearch {
   LeftOutContent found_;
 };
 
+// The first value a record holds, depth first.
+const TInstancePair* FirstValueIn(const TInstancePair& entry) {
+  if (entry.value) return &entry;
+  if (!entry.region) return nullptr;
+  for (const auto& child : entry.region->children) {
+    if (const TInstancePair* value = FirstValueIn(*child)) return value;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::string LeftOutMessage(const TInstancePair* first, bool valuesInside) {
+  if (first == nullptr || first->item == nullptr) return kLeftOutMessage;
+  std::string region;
+  if (first->region) {
+    region = first->item->Name;
+  } else if (const rcItemBox* box = BoxOf(*first->item)) {
+    region = box->Parent;
+  }
+  std::string value;
+  if (const TInstancePair* holder = valuesInside || first->value ? FirstValueIn(*first) : nullptr) {
+    value = VariantToText(holder->value->value);
+  } else if (const auto* label = std::get_if<rcLabel>(&first->item->Data)) {
+    value = label->Text;
+  }
+  // Enough of a long value to find it by.
+  constexpr size_t kShownValue = 40;
+  if (value.size() > kShownValue) value = value.substr(0, kShownValue) + "...";
+  if (region.empty() && value.empty()) return kLeftOutMessage;
+  std::string text(kLeftOutMessage);
+  text.pop_back();
+  text += ", beginning";
+  if (!region.empty()) text += " in region \"" + region + "\"";
+  if (!value.empty()) text += " at \"" + value + "\"";
+  return text + ".";
+}
 
 bool IsHostValue(const TPlacedItem& placed) {
   return !placed.ownedEntry && placed.entry != nullptr && placed.entry->item != nullptr &&

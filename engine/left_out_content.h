@@ -2,6 +2,7 @@
 // Which of the host's data a layout left off its paper, and for which cause:
 // a value or a record that no page holds, at any depth of the instance tree,
 // or a value placed beyond the paper's edge.
+#include <string>
 #include <unordered_set>
 
 #include "engine/page_layout.h"
@@ -12,6 +13,13 @@ namespace engine {
 
 inline constexpr const char* kLeftOutMessage =
     "Tessel: Some of the report's data did not fit on its pages and was left out.";
+
+// The message naming where the loss begins, so that a reader of hundreds of
+// records can find it: the region and the first value left out, as in
+// '... was left out, beginning in region "Rows" at "row57".'. Without an
+// entry, kLeftOutMessage. A record left out names its first value; one whose
+// frame alone went off (valuesInside false) names none.
+std::string LeftOutMessage(const TInstancePair* first, bool valuesInside = true);
 
 // A value, picture or rich text of the host's: the data whose loss is told.
 // Static template content (labels, frames, fixed pictures) is not.
@@ -29,6 +37,9 @@ struct LeftOutContent {
   // The first title instance that the one-title rule passed over and that no
   // page holds; everything it holds is left out with it.
   const TInstancePair* skippedTitle = nullptr;
+  // Where the loss begins: the first value beyond the paper, else the first
+  // record or value on no page.
+  const TInstancePair* first = nullptr;
 };
 
 // paper: (0, 0, width, height) in layout units. skippedTitles: the title

@@ -8,6 +8,7 @@
 #include "engine/drawn_extent.h"
 #include "engine/engine_state.h"
 #include "engine/item_drawing.h"
+#include "engine/job_messages.h"
 #include "engine/job_pictures.h"
 #include "engine/left_out_content.h"
 #include "engine/template_name_index.h"
@@ -58,9 +59,13 @@ bool Printing() { return Target().kind == TargetKind::Printer; }
 // whether host data was drawn off the printer's sheet, told once the job is
 // done.
 struct CallResources {
+  JobMessagesScope messages;
   platform::RichTextDocument hiddenRichText;
   JobPictures pictures;
   bool hostDataOffSheet = false;
+  // The left-out message naming the first item drawn off the sheet.
+  std::string offSheetMessage;
+  bool offSheetNamesHostData = false;
   // Made at the call's first page, once the layout stands.
   std::optional<TemplateNameIndex> templateNames;
 };
@@ -83,7 +88,7 @@ class CallScope {
   // would hold a half-written job open. Nothing when the layout of this same
   // print has shown the message already.
   void ReportDataOffSheet(bool layoutSaidSo) const {
-    if (resources_->hostDataOffSheet && !layoutSaidSo) ShowMessage(kLeftOutMessage);
+    if (resources_->hostDataOffSheet && !layoutSaidSo) ShowMessage(resources_->offSheetMessage);
   }
 
  private:
@@ -166,7 +171,7 @@ void DrawPage(int32_t pageIndex) {
     transform = {metrics.scaleX, metrics.scaleY, metrics.physicalOffsetX, metrics.physicalOffsetY};
     resolutionX = metrics.pixelsPerInchX;
     resolutionY = metrics.pixelsPerInchY;
-    if (call && !call->hostDataOffSheet) sheet = SheetOnDevice(metrics);
+    if (call && !call->offSheetNamesHostData) sheet = SheetOnDevice(metrics);
   }
   // A page drawn outside a print or preview call reads its own pictures.
   std::optional<JobPictures> ownPictures;
@@ -183,10 +188,14 @@ void DrawPage(int32_t pageIndex) {
     if (!placed) continue;
     if (sheet &&
         !DrawnWithin(*placed, transform, resolutionY, Counters().number, Counters().count, *sheet)) {
+      // The message names host data where some went off, else what did.
+      const bool hostData = IsHostValue(*placed);
+      if (!call->hostDataOffSheet || hostData) call->offSheetMessage = LeftOutMessage(placed->entry, false);
       call->hostDataOffSheet = true;
-      sheet.reset();
+      call->offSheetNamesHostData = hostData;
+      if (hostData) sheet.reset();
     }
-    if (DrawPlacedItem(context, *placed) == ItemResult::EndPage) break;
+    DrawPlacedItem(context, *placed);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/pagination.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,6 +95,23 @@ void ResetInstances(InstanceList& list) {
   }
 }
 
+constexpr int64_t kNoReach = INT64_MIN;
+
+// Collects what is appended to the current page while it lives; the outer
+// scope then sees it too.
+class ReachScope {
+ public:
+  explicit ReachScope(int64_t& reach) : reach_(reach), before_(reach) { reach_ = kNoReach; }
+  ~ReachScope() { reach_ = std::max(before_, reach_); }
+  ReachScope(const ReachScope&) = delete;
+  ReachScope& operator=(const ReachScope&) = delete;
+  int64_t Inner() const { return reach_; }
+
+ private:
+  int64_t& reach_;
+  int64_t before_;
+};
+
 // The lift and title rectangle an instance passes to its region's template
 // children.
 struct ChildLift {
@@ -109,8 +128,16 @@ class PaginationRun {
 
  private:
   bool PlaceReportFrame(TPoint& origin);
+  // owner: the instance (inside a record) whose walk places the content that
+  // follows its growing regions; nullptr places all of it where the design
+  // puts it.
   void PlaceStaticItems(TemplateList& list, TPage& target, TPoint origin, int32_t lift,
-                        const TRect& title);
+                        const TRect& title, TRegionInstance* owner = nullptr);
+  // One item of PlaceStaticItems, moved down by shift after the lift is chosen.
+  void PlaceStaticItem(rcDefItem& item, TPage& target, TPoint origin, int32_t lift,
+                       const TRect& title, bool titleKeepsOut, int64_t shift,
+                       TRegionInstance* owner = nullptr);
+  TRegionInstance* InstanceOf(TRegionInstance& owner, const rcDefItem& item);
   bool PlaceParentTitle(InstanceList& list, TPoint origin, bool place, TRect& title,
                         int32_t& titleHeight);
   void PlaceInstances(TInstancePair& owner, TPoint origin, bool breakAllowed, int32_t& growth,
@@ -132,12 +159,30 @@ class PaginationRun {
   TPlacedItem& PlaceEntry(TInstancePair& entry, TPoint origin, int32_t lift);
   TPlacedItem& PlaceRecord(TInstancePair& entry, const TRect& candidate);
   void PlaceChildrenOf(rcDefItem& region, TPage& target, TPoint origin, int32_t lift,
-                       const TRect& title);
+                       const TRect& title, TRegionInstance* owner = nullptr);
   ChildLift LiftFor(const TRegionInstance& instance) const;
   // Where a fixed or shape region entered in a list with this title lies.
   static TPoint RegionOrigin(const rcDefItem& region, TPoint origin, const TRect& title,
                              int32_t lift);
   InstanceListProgress* ProgressOf(InstanceList& list);
+  // What a container's walk knows of the regions whose records the content
+  // below them follows, on the page the walk is on.
+  struct Following {
+    int64_t originY = 0;
+    int32_t lift = 0;
+    TRect title;
+    std::unordered_map<const rcDefItem*, int64_t> reach;  // lowest bottom placed
+    std::unordered_map<const rcDefItem*, int64_t> shift;
+    std::unordered_set<const rcDefItem*> unfinished;
+  };
+  int64_t ShiftOf(const rcDefItem& item, Following& following);
+  int32_t DesignLift(const rcDefItem& item, const Following& following) const;
+  bool WaitsForAbove(const rcDefItem& item, const Following& following);
+  // Places the owner's static content that follows its regions, up to the
+  // given top; false when some of it needs a new page.
+  bool PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
+                             bool mayBreak, Following& following);
+  void RequestBreak();
   bool MustPlaceRegardless();
   bool NoPageHolds(const TInstancePair& entry, TPoint origin, const TRect& title,
                    const TRegionInstance& owning);
@@ -181,6 +226,17 @@ class PaginationRun {
   // The first region entered with no region open whose break no page
   // answered: the top level starts new pages only for fixed regions.
   const rcDefItem* brokenOffBy_ = nullptr;
+  // The lowest bottom appended to the current page since the innermost
+  // ReachScope began.
+  int64_t appendedReach_ = kNoReach;
+  // Counts the items placed lower than the design puts them.
+  uint64_t movedCount_ = 0;
+  // The following static content each owner has placed.
+  std::set<std::pair<const TRegionInstance*, const rcDefItem*>> placedFollowing_;
+  // How many records the walk is inside.
+  int recordsEntered_ = 0;
+  // Title instances placed once: a later walk goes on with their records.
+  std::unordered_set<const TInstancePair*> startedTitles_;
 };
 
 PaginationResult PaginationRun::Run() {
@@ -238,7 +294,12 @@ TPlacedItem& PaginationRun::Append(TPage& target, std::unique_ptr<TPlacedItem> p
   TPlacedItem& added = *placed;
   target.push_back(std::move(placed));
   if (&target == &StaticLayer()) staticIndex_.Add(added);
-  if (&target == &CurrentPage()) currentIndex_.Add(added);
+  if (&target == &CurrentPage()) {
+    currentIndex_.Add(added);
+    if (currentPage_ != 0) {
+      appendedReach_ = std::max<int64_t>(appendedReach_, std::max(added.rect.Top, added.rect.Bottom));
+    }
+  }
   return added;
 }
 
@@ -270,42 +331,61 @@ TPlacedItem& PaginationRun::PlaceRecord(TInstancePair& entry, const TRect& candi
 }
 
 void PaginationRun::PlaceChildrenOf(rcDefItem& region, TPage& target, TPoint origin,
-                                    int32_t lift, const TRect& title) {
+                                    int32_t lift, const TRect& title, TRegionInstance* owner) {
   if (TemplateList* children = ChildrenOf(region)) {
-    PlaceStaticItems(*children, target, origin, lift, title);
+    PlaceStaticItems(*children, target, origin, lift, title, owner);
   }
 }
 
+
 void PaginationRun::PlaceStaticItems(TemplateList& list, TPage& target, TPoint origin,
-                                     int32_t lift, const TRect& title) {
+                                     int32_t lift, const TRect& title, TRegionInstance* owner) {
   // Only the static layer is built on page index 0: a container that holds
   // a title keeps its content out of it, to be placed page by page.
   const bool titleKeepsOut = currentPage_ == 0 && index_.HasTitleItem(list);
   for (auto& holder : list) {
-    rcDefItem& item = *holder;
-    const TRect moved = ShiftedRect(GetItemRect(item), origin.X, origin.Y);
-    int32_t itemLift = 0;
-    if (IsStaticContent(item)) {
-      if (titleKeepsOut) continue;
-      itemLift = LiesBelow(title, moved) ? lift : 0;
-    } else if (item.ItemType == kFixedRegion) {
-      const bool absolute = RegionFlag(item);
-      if (titleKeepsOut && absolute) continue;
-      itemLift = (absolute && LiesBelow(title, moved)) ? lift : 0;
-    } else {
-      continue;
-    }
-    // What the static layer holds at the same place is drawn under every
-    // page already; placed again, it would be drawn twice.
-    const TRect rect = ShiftedRect(GetItemRect(item), origin.X, int64_t{origin.Y} - itemLift);
-    TPoint childOrigin{rect.Left, rect.Top};
-    if (&target == &StaticLayer() || !InStaticLayer(item, rect)) {
-      childOrigin = PlaceTemplateItem(target, item, origin, itemLift).origin;
-    }
-    if (item.ItemType == kFixedRegion || item.ItemType == kShapeRegion) {
-      PlaceChildrenOf(item, target, childOrigin, 0, TRect{});
-    }
+    // What follows a growing region waits for the owner's walk to know where
+    // the region's records end.
+    if (owner != nullptr && !index_.GrowingAbove(*holder).empty()) continue;
+    PlaceStaticItem(*holder, target, origin, lift, title, titleKeepsOut, 0, owner);
   }
+}
+
+void PaginationRun::PlaceStaticItem(rcDefItem& item, TPage& target, TPoint origin, int32_t lift,
+                                    const TRect& title, bool titleKeepsOut, int64_t shift,
+                                    TRegionInstance* owner) {
+  const TRect moved = ShiftedRect(GetItemRect(item), origin.X, origin.Y);
+  int32_t itemLift = 0;
+  if (IsStaticContent(item)) {
+    if (titleKeepsOut) return;
+    itemLift = LiesBelow(title, moved) ? lift : 0;
+  } else if (item.ItemType == kFixedRegion) {
+    const bool absolute = RegionFlag(item);
+    if (titleKeepsOut && absolute) return;
+    itemLift = (absolute && LiesBelow(title, moved)) ? lift : 0;
+  } else {
+    return;
+  }
+  const TPoint at{origin.X, SaturatedUnits(int64_t{origin.Y} + shift)};
+  // What the static layer holds at the same place is drawn under every
+  // page already; placed again, it would be drawn twice.
+  const TRect rect = ShiftedRect(GetItemRect(item), at.X, int64_t{at.Y} - itemLift);
+  TPoint childOrigin{rect.Left, rect.Top};
+  if (&target == &StaticLayer() || !InStaticLayer(item, rect)) {
+    childOrigin = PlaceTemplateItem(target, item, at, itemLift).origin;
+  }
+  if (item.ItemType == kFixedRegion || item.ItemType == kShapeRegion) {
+    // A region the host entered places what follows its records itself.
+    PlaceChildrenOf(item, target, childOrigin, 0, TRect{},
+                    owner != nullptr ? InstanceOf(*owner, item) : nullptr);
+  }
+}
+
+TRegionInstance* PaginationRun::InstanceOf(TRegionInstance& owner, const rcDefItem& item) {
+  for (const auto& entry : owner.children) {
+    if (entry->item == &item && entry->region) return entry->region.get();
+  }
+  return nullptr;
 }
 
 bool PaginationRun::PlaceParentTitle(InstanceList& list, TPoint origin, bool place,
@@ -362,7 +442,99 @@ InstanceListProgress* PaginationRun::ProgressOf(InstanceList& list) {
   const bool holdsRegions = std::any_of(list.begin(), list.end(),
                                         [](const auto& entry) { return entry->region != nullptr; });
   if (!holdsRegions) return nullptr;
-  return progress_.emplace(&list, std::make_unique<InstanceListProgress>(list)).first->second.get();
+  // What follows a growing region is walked after everything else, in the
+  // design's order from the top, so that it comes after the records it
+  // follows whatever order the host entered them in. The top level is the
+  // report's, whose regions the static layer bounds.
+  std::vector<size_t> order;
+  if (&list != &instances_) {
+    std::vector<size_t> following;
+    for (size_t i = 0; i < list.size(); ++i) {
+      (index_.GrowingAbove(*list[i]->item).empty() ? order : following).push_back(i);
+    }
+    if (following.empty()) {
+      order.clear();
+    } else {
+      std::stable_sort(following.begin(), following.end(), [&list](size_t a, size_t b) {
+        return BoxOf(*list[a]->item)->Top < BoxOf(*list[b]->item)->Top;
+      });
+      order.insert(order.end(), following.begin(), following.end());
+    }
+  }
+  return progress_.emplace(&list, std::make_unique<InstanceListProgress>(list, std::move(order)))
+      .first->second.get();
+}
+
+int32_t PaginationRun::DesignLift(const rcDefItem& item, const Following& following) const {
+  if (item.ItemType == kFixedRegion && !RegionFlag(item)) return 0;
+  return LiesBelow(following.title, GetItemRect(item)) ? following.lift : 0;
+}
+
+// How far below its design place an item goes: as far as the records of the
+// regions above it reach beyond their design box, keeping the distance the
+// design puts between them. A region with nothing on this page ends where
+// its design box does, moved as far as what is above it moved it.
+int64_t PaginationRun::ShiftOf(const rcDefItem& item, Following& following) {
+  const auto known = following.shift.find(&item);
+  if (known != following.shift.end()) return known->second;
+  int64_t shift = 0;
+  for (const rcDefItem* region : index_.GrowingAbove(item)) {
+    const rcItemBox* box = BoxOf(*region);
+    const int64_t designBottom = following.originY + box->Top + box->Height;
+    const auto reached = following.reach.find(region);
+    int64_t end = designBottom - DesignLift(*region, following) + ShiftOf(*region, following);
+    if (reached != following.reach.end()) {
+      end = reached->second;
+    } else if (region->ItemType == kTitleRegion) {
+      // A title takes no room on a page that does not print it.
+      end = following.originY + box->Top;
+    }
+    shift = std::max(shift, end - designBottom + DesignLift(item, following));
+  }
+  following.shift[&item] = shift;
+  return shift;
+}
+
+bool PaginationRun::WaitsForAbove(const rcDefItem& item, const Following& following) {
+  const auto& above = index_.GrowingAbove(item);
+  return std::any_of(above.begin(), above.end(), [&following](const rcDefItem* region) {
+    return following.unfinished.contains(region);
+  });
+}
+
+void PaginationRun::RequestBreak() {
+  repeatStop_ = true;
+  pageBreakRequest_ = true;
+  ++breaksAsked_;
+}
+
+bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
+                                          bool mayBreak, Following& following) {
+  // A fixed, shape or title region of the page goes on over pages with its
+  // labels and page numbers on each, where the design puts them; a record's
+  // content, and that of the regions inside it, follows its nested records.
+  TemplateList* children = ChildrenOf(*owner.item);
+  if (children == nullptr || recordsEntered_ == 0) return true;
+  TRegionInstance& data = *owner.region;
+  const ChildLift childLift = LiftFor(data);
+  for (rcDefItem* item : index_.TrailingChildren(*children)) {
+    const rcItemBox* box = BoxOf(*item);
+    if (box->Top > upToTop) break;
+    if (!IsStaticContent(*item) && item->ItemType != kFixedRegion) continue;
+    // Static layer content stays where the design puts it, on every page.
+    if (staticIndex_.LastOf(item) != nullptr) continue;
+    if (placedFollowing_.contains({&data, item}) || WaitsForAbove(*item, following)) continue;
+    const int64_t shift = ShiftOf(*item, following);
+    if (shift > 0 && mayBreak) {
+      const TRect candidate = ShiftedRect(GetItemRect(*item), origin.X, int64_t{origin.Y} + shift);
+      if (CollidesWithStaticLayer(*item, candidate) && !MustPlaceRegardless()) return false;
+    }
+    PlaceStaticItem(*item, CurrentPage(), origin, childLift.lift, childLift.title, false, shift,
+                    &data);
+    placedFollowing_.insert({&data, item});
+    if (shift > 0) ++movedCount_;
+  }
+  return true;
 }
 
 void PaginationRun::PlaceInstances(TInstancePair& owner, TPoint origin, bool breakAllowed,
@@ -382,6 +554,10 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
   if (list.empty()) return;
   if (currentPage_ == 0 && !NewPage(false)) return;
   InstanceListProgress* progress = ProgressOf(list);
+  const size_t count = list.size();
+  const auto entryAt = [progress, &list](size_t position) -> TInstancePair& {
+    return progress != nullptr ? progress->At(position) : *list[position];
+  };
   const auto touch = [progress](size_t index) {
     if (progress != nullptr) progress->MarkTouched(index);
   };
@@ -407,6 +583,18 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
   }
   title = owning.titleRect;
 
+  Following following;
+  following.originY = position.Y;
+  following.lift = liftBy;
+  following.title = title;
+  // The static content that follows the regions, placed in its turn by top
+  // among the host's content that follows them, and the rest at the end.
+  const auto placeStaticsUpTo = [&](int64_t top) {
+    if (topLevel || PlaceFollowingStatics(owner, origin, top, mayBreak, following)) return true;
+    RequestBreak();
+    return false;
+  };
+
   size_t i = 0;
   while (true) {
     const size_t next = progress != nullptr ? progress->SkipPlacedRecords(i) : i;
@@ -417,9 +605,34 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
       first = true;
       i = next;
     }
-    if (i >= list.size()) return;
-    TInstancePair& entry = *list[i];
+    if (i >= count) {
+      placeStaticsUpTo(INT64_MAX);
+      return;
+    }
+    TInstancePair& entry = entryAt(i);
     rcDefItem& item = *entry.item;
+    // Below the top level, content under a growing region follows its
+    // records: it waits until they are all placed, then goes as far down as
+    // they reach.
+    int64_t shift = 0;
+    if (!topLevel && !index_.GrowingAbove(item).empty()) {
+      if (!placeStaticsUpTo(BoxOf(item)->Top)) return;
+      // A region above asked for a new page: this and all that follows it
+      // go on there.
+      if (WaitsForAbove(item, following)) return;
+      shift = ShiftOf(item, following);
+    }
+    const TPoint shifted{position.X, SaturatedUnits(int64_t{position.Y} + shift)};
+    const uint64_t movedBefore = movedCount_;
+    if (shift > 0) ++movedCount_;
+    ReachScope reach(appendedReach_);
+    const auto noteReach = [&]() {
+      if (reach.Inner() != kNoReach) {
+        auto& lowest = following.reach.try_emplace(&item, kNoReach).first->second;
+        lowest = std::max(lowest, reach.Inner());
+      }
+      if (entry.region && !entry.region->placed) following.unfinished.insert(&item);
+    };
 
     switch (item.ItemType) {
       case kVariable:
@@ -430,12 +643,20 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         // A value is printed once: a region walked again on a later page, to
         // go on with its records, does not place its values again. A list of
         // values alone is walked once, its record being done after it.
-        if (progress != nullptr) {
-          if (progress->ValuePlaced(i)) break;
-          progress->PassValue(i);
-        }
+        if (progress != nullptr && progress->ValuePlaced(i)) break;
         const TRect itemRect = GetItemRect(item);
-        PlaceEntry(entry, position, LiesBelow(title, itemRect) ? liftBy : 0);
+        const int32_t lift = LiesBelow(title, itemRect) ? liftBy : 0;
+        if (shift > 0 && mayBreak && !topLevel) {
+          const TRect candidate = ShiftedRect(itemRect, shifted.X, int64_t{shifted.Y} - lift);
+          // No room below the records: the value goes on the next page,
+          // where its container goes on.
+          if (CollidesWithStaticLayer(item, candidate) && !MustPlaceRegardless()) {
+            RequestBreak();
+            return;
+          }
+        }
+        if (progress != nullptr) progress->PassValue(i);
+        PlaceEntry(entry, shifted, lift);
         break;
       }
 
@@ -448,9 +669,20 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         repeatStop_ = false;
         TRegionInstance& data = *entry.region;
         if (!topLevel && data.placed) break;
-        const TPoint regionOrigin = RegionOrigin(item, position, title, liftBy);
+        const TPoint regionOrigin = RegionOrigin(item, shifted, title, liftBy);
+        if (shift > 0 && mayBreak && !topLevel) {
+          const rcItemBox* box = BoxOf(item);
+          const TRect candidate{regionOrigin.X, regionOrigin.Y,
+                                SaturatedUnits(int64_t{regionOrigin.X} + box->Width),
+                                SaturatedUnits(int64_t{regionOrigin.Y} + box->Height)};
+          if (CollidesWithStaticLayer(item, candidate) && !MustPlaceRegardless()) {
+            RequestBreak();
+            return;
+          }
+        }
         const ChildLift childLift = LiftFor(data);
-        PlaceChildrenOf(item, CurrentPage(), regionOrigin, childLift.lift, childLift.title);
+        PlaceChildrenOf(item, CurrentPage(), regionOrigin, childLift.lift, childLift.title,
+                        recordsEntered_ > 0 ? &data : nullptr);
         touch(i);
         const uint64_t breaksBefore = breaksAsked_;
         int32_t recordsGrowth = 0;
@@ -459,8 +691,10 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         growth += std::max(0, recordsGrowth - recordsHeight);
         if (breaksAsked_ == breaksBefore) {
           data.placed = true;
+          noteReach();
           break;
         }
+        noteReach();
         if (!topLevel || !pageBreakRequest_) break;
         // The top level answers the break: a new page, and the same entry
         // again, stepping over what is placed.
@@ -477,25 +711,40 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
 
       case kTitleRegion: {
         if (!entry.region) break;
-        if (owning.titlePlaced) {
+        TRegionInstance& data = *entry.region;
+        // A title is printed once; records it holds that its page has no
+        // room for go on on the next pages, where the title stood.
+        const bool continuing = startedTitles_.contains(&entry);
+        if (continuing && data.placed) break;
+        if (!continuing && owning.titlePlaced) {
           skippedTitles_.insert(&entry);
           break;
         }
-        const TRect itemRect = GetItemRect(item);
-        owning.titleRect = itemRect;
-        owning.titlePage = currentPage_;
-        owning.titlePlaced = true;
-        owning.titleHeight = RectHeight(itemRect);
         position = FindPlacedOrigin(BoxOf(item)->Parent);
-        TPlacedItem& placed = PlaceEntry(entry, position, 0);
-        const TPoint titleOrigin = placed.origin;
-        PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title);
+        const TRect itemRect = GetItemRect(item);
+        TPoint titleOrigin;
+        if (continuing) {
+          const TRect at = ShiftedRect(itemRect, position.X, position.Y);
+          titleOrigin = {at.Left, at.Top};
+        } else {
+          owning.titleRect = itemRect;
+          owning.titlePage = currentPage_;
+          owning.titlePlaced = true;
+          owning.titleHeight = RectHeight(itemRect);
+          TPlacedItem& placed = PlaceEntry(entry, position, 0);
+          titleOrigin = placed.origin;
+          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title,
+                          recordsEntered_ > 0 ? &data : nullptr);
+          startedTitles_.insert(&entry);
+        }
         touch(i);
         int32_t ignoredGrowth = 0;
         int32_t ignoredHeight = 0;
+        const uint64_t breaksBefore = breaksAsked_;
         PlaceInstances(entry, titleOrigin, mayBreak, ignoredGrowth, ignoredHeight);
         if (topLevel && pageBreakRequest_) NoteBrokenOff(item);
-        entry.region->placed = true;
+        data.placed = topLevel || breaksAsked_ == breaksBefore;
+        noteReach();
         break;
       }
 
@@ -511,7 +760,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         // last record of the region on this page only when that record is
         // this list's, not another record's of the same region.
         const bool firstHere = first;
-        TRect candidate = ComputeInstanceRect(entry, position, liftBy, title, first);
+        TRect candidate = ComputeInstanceRect(entry, shifted, liftBy, title, first);
         first = false;
         bool ok = !mayBreak || !CollidesWithStaticLayer(item, candidate);
         bool fits = true;
@@ -520,7 +769,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         const bool flows =
             RegionFlag(item) || (!ok && mayBreak && NoPageHolds(entry, position, title, owning));
         if (flows && !ok && mayBreak) {
-          fits = TryInstanceRect(entry, position, liftBy, title, firstHere, candidate);
+          fits = TryInstanceRect(entry, shifted, liftBy, title, firstHere, candidate);
         }
         bool regardless = false;
         if (flows ? !fits : !ok) {
@@ -534,7 +783,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           // A record kept whole that not even a fresh page holds breaks as a
           // MULTIPAGE one does, so that what it holds flows on.
           if (!flows) {
-            fits = TryInstanceRect(entry, position, liftBy, title, firstHere, candidate);
+            fits = TryInstanceRect(entry, shifted, liftBy, title, firstHere, candidate);
           }
           // Not even one record fits: it goes on this page rather than asking
           // for new pages without end, and what it holds still flows on.
@@ -544,12 +793,14 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         TPlacedItem& placed = PlaceRecord(entry, candidate);
         const TPoint recordOrigin = placed.origin;
         const ChildLift childLift = LiftFor(data);
-        PlaceChildrenOf(item, CurrentPage(), recordOrigin, childLift.lift, childLift.title);
+        PlaceChildrenOf(item, CurrentPage(), recordOrigin, childLift.lift, childLift.title, &data);
         touch(i);
         int32_t childGrowth = 0;
         int32_t childTemplateHeight = 0;
         const uint64_t breaksBefore = breaksAsked_;
+        ++recordsEntered_;
         PlaceInstances(entry, recordOrigin, mayBreak && !whole, childGrowth, childTemplateHeight);
+        --recordsEntered_;
         // Started as a part, a record whose rest found room here is done.
         data.placed = whole || breaksAsked_ == breaksBefore;
         if (data.placed) ++wholeRecordsOnPage_;
@@ -559,7 +810,14 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           placed.rect.Bottom =
               SaturatedUnits(int64_t{candidate.Bottom} + childGrowth - childTemplateHeight);
         }
+        // What followed the nested records went lower than the design: the
+        // record reaches as far, and the next one starts below it.
+        if (movedCount_ != movedBefore && reach.Inner() > placed.rect.Bottom) {
+          placed.rect.Bottom = SaturatedUnits(reach.Inner());
+        }
+        appendedReach_ = std::max<int64_t>(appendedReach_, placed.rect.Bottom);
         growth += RectHeight(placed.rect);
+        noteReach();
         if (repeatStop_) {
           if (topLevel) NoteBrokenOff(item);
           return;
@@ -631,8 +889,7 @@ TRect PaginationRun::MeasureInstance(TInstancePair& entry) {
   // it grew (the records they hold push the rest down as well).
   int64_t bottom = int64_t{measured.Bottom} + progress->UnplacedContainerGrowth();
   if (progress->UnplacedRecordCount() > 0) {
-    bottom += progress->UnplacedRecordHeights() -
-              RectHeight(GetItemRect(*instance.children.back()->item));
+    bottom += progress->UnplacedRecordHeights() - progress->UnplacedRecordRegionHeights();
   }
   // A repeat instance is less a title that the coming page leaves out.
   if (kind == kRepeatRegion && instance.titlePlaced && instance.titlePage != currentPage_ + 1) {
@@ -700,7 +957,7 @@ bool PaginationRun::ReportLeftOutContent() {
   const bool unexplained = leftOut.onNoPage && !pageCapReached_;
   if (unexplained && brokenOffBy_ != nullptr) ShowMessage(BrokenOffMessage(brokenOffBy_->Name));
   if ((unexplained && brokenOffBy_ == nullptr) || leftOut.beyondPaper) {
-    ShowMessage(kLeftOutMessage);
+    ShowMessage(LeftOutMessage(leftOut.first));
     return true;
   }
   return false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/job_messages.h"
 #include "engine/preview_state.h"
 
 class QComboBox;
@@ -79,9 +80,12 @@ class TPrev : public QDialog {
   void UpdateStatus();
   void ApplyShownSize();
   // ShowPage once for each change of the page or of the shown size: showing
-  // and maximising the window re-apply the zoom, and a page whose picture
-  // cannot be read would say so each time it is drawn.
+  // and maximising the window re-apply the zoom.
   void Refresh();
+
+  // A picture that cannot be drawn is told once while the window is open,
+  // however often its pages are shown or printed.
+  JobMessagesScope messages_;
 
   struct DrawnView {
     int32_t page;

@@ -2,9 +2,9 @@
 #include <string>
 #include <variant>
 
-#include "engine/engine_state.h"
 #include "engine/item_drawing.h"
 #include "engine/item_files.h"
+#include "engine/job_messages.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/system/file_paths.h"
 
@@ -23,10 +23,10 @@ void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
 
   const std::string path = ResolveItemFile(*placed.entry);
   if (!path.empty()) {
-    // A file that exists but cannot be read is reported and its region left
-    // empty; the page goes on.
+    // A file that exists but cannot be read is reported once a job and its
+    // region left empty; the page goes on.
     if (!document->LoadFromFile(platform::NativePath(path))) {
-      ShowMessage("Tessel: Rich text file could not be read: \"" + path + "\" ");
+      ShowOncePerJob("Tessel: Rich text file could not be read: \"" + path + "\" ");
       return;
     }
   } else {

@@ -79,8 +79,8 @@ TEST_F(HostileInput, DynamicPictureNamingAPipeIsReportedMissing) {
   zBxPrintReport();
   std::string missing = "Tessel: File does not exist \"" + pipe + "\" ";
   std::replace(missing.begin(), missing.end(), '/', '\\');
-  // A missing picture has no extension, which ends the page.
-  EXPECT_EQ(Messages(), (Texts{missing, "Tessel: Expected BMP or JPG extention, found - \"  "}));
+  // A missing picture is told once and drawn as nothing.
+  EXPECT_EQ(Messages(), (Texts{missing}));
 }
 
 TEST_F(HostileInput, AbsurdPrintArgumentsPrintOrNothingAtAll) {

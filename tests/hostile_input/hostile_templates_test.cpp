@@ -205,8 +205,8 @@ TEST_F(HostileInput, OneMegabyteValuesAreCutTo1023Characters) {
   // The label as the template reader saw it; the host's value whole. Both
   // run far past the paper's edge, which each print says once.
   EXPECT_EQ(lengths, (std::vector<std::size_t>{1023, megabyte.size()}));
-  const std::string leftOut =
-      "Tessel: Some of the report's data did not fit on its pages and was left out.";
+  // The message shows enough of the value to find it by.
+  const std::string leftOut = "Tessel: Some of the report's data did not fit on its pages and was left out, beginning at \"" + std::string(40, megabyte[0]) + "...\".";
   EXPECT_EQ(Messages(), (Texts{leftOut, leftOut}));
 }
 

@@ -87,21 +87,35 @@ TEST_F(ImageDrawingTest, DynamicNameFromTheHostAndTheDibExtension) {
   EXPECT_EQ(CallsOf(canvas.Calls, Kind::StretchDIBits).size(), 1u);
 }
 
-TEST_F(ImageDrawingTest, OtherExtensionEndsThePageWithItsLowerCaseName) {
+// A picture that cannot be drawn is told, naming its file, and left out
+// alone; a region with no picture yet draws nothing and says nothing.
+TEST_F(ImageDrawingTest, APictureThatCannotBeDrawnIsToldAndLeftOutAlone) {
   WriteBytes("anim.GIF", "GIF89a");
-  EXPECT_EQ(Draw(*Placed(Image("anim.GIF"), {0, 0, 20, 20})), ItemResult::EndPage);
-  EXPECT_TRUE(canvas.Calls.empty());
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Tessel: Expected BMP or JPG extention, found - .gif\"  "}));
-  EXPECT_FALSE(engine::ErrorFlag());
-}
-
-TEST_F(ImageDrawingTest, MissingFileIsReportedThenEndsThePage) {
-  EXPECT_EQ(Draw(*Placed(Image("gone.bmp"), {0, 0, 20, 20})), ItemResult::EndPage);
-  EXPECT_EQ(messages.Texts(),
-            (std::vector<std::string>{"Tessel: File does not exist \"" + Windows("gone.bmp") + "\" ",
-                                      "Tessel: Expected BMP or JPG extention, found - \"  "}));
-  EXPECT_TRUE(engine::ErrorFlag());
-  EXPECT_TRUE(canvas.Calls.empty());
+  WriteBytes("logo", "BM");
+  const struct {
+    std::string file;
+    std::vector<std::string> told;
+    bool errorFlag;
+  } cases[] = {
+      {"anim.GIF", {"Tessel: Expected BMP or JPG extention, found - .gif\"  for file \"" + Windows("anim.GIF") + "\" "}, false},
+      {"logo", {"Tessel: Expected BMP or JPG extention, found - \"  for file \"" + Windows("logo") + "\" "}, false},
+      {"gone.bmp", {"Tessel: File does not exist \"" + Windows("gone.bmp") + "\" "}, true},
+      {"", {}, false},
+  };
+  for (const auto& row : cases) {
+    messages.Clear();
+    engine::ClearErrorFlag();
+    EXPECT_EQ(Draw(*Placed(Image(row.file), {0, 0, 20, 20})), ItemResult::Continue) << row.file;
+    EXPECT_TRUE(canvas.Calls.empty()) << row.file;
+    EXPECT_EQ(messages.Texts(), row.told) << row.file;
+    EXPECT_EQ(engine::ErrorFlag(), row.errorFlag) << row.file;
+  }
+  // A dynamic picture the host left empty is no picture either.
+  rcDefItem& dynamic = Image("DYNAMIC");
+  auto value = ValuePair(dynamic, std::string());
+  messages.Clear();
+  EXPECT_EQ(Draw(*PlacedValue(*value, {0, 0, 20, 20})), ItemResult::Continue);
+  EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(ImageDrawingTest, DamagedPictureIsReportedOncePerJobAndSkipped) {

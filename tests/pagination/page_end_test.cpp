@@ -13,8 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kLeftOut =
-    "Tessel: Some of the report's data did not fit on its pages and was left out.";
+std::string LeftOut(const std::string& region, const std::string& value) {
+  return "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"" + region + "\" at \"" + value + "\".";
+}
 
 std::string kBrokenOff(const std::string& region) {
   return "Tessel: Region \"" + region +
@@ -233,7 +234,7 @@ TEST_F(OffThePaper, ValueOfARecordTallerThanThePageBelowThePaperIsReported) {
   EXPECT_EQ(Page(1), (Lines{"Tall " + Rect(50, 50, 850, 1150), "First " + Rect(60, 60, 160, 80),
                             "Below " + Rect(60, 550, 160, 570),
                             "Last " + Rect(60, 1100, 160, 1120)}));
-  EXPECT_EQ(messages.Texts(), Lines{kLeftOut});
+  EXPECT_EQ(messages.Texts(), Lines{LeftOut("Tall", "c")});
 }
 
 TEST_F(OffThePaper, ValuesOfAFixedRegionTallerThanThePageAreReportedOnlyOffThePaper) {
@@ -249,7 +250,7 @@ TEST_F(OffThePaper, ValuesOfAFixedRegionTallerThanThePageAreReportedOnlyOffThePa
 
   SetValue(blockInstance, beyond, "b");
   Layout();
-  EXPECT_EQ(messages.Texts(), Lines{kLeftOut});
+  EXPECT_EQ(messages.Texts(), Lines{LeftOut("Block", "b")});
 }
 
 TEST_F(OffThePaper, LandscapeTurnsThePaper) {

@@ -21,8 +21,10 @@ namespace printed_data {
 using Texts = std::vector<std::string>;
 using tessel_test::CommandOutput;
 
-inline const std::string kLeftOut =
-    "Tessel: Some of the report's data did not fit on its pages and was left out.";
+// The left-out message, naming the region and value where the loss begins.
+inline std::string LeftOut(const std::string& region, const std::string& value) {
+  return "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"" + region + "\" at \"" + value + "\".";
+}
 
 // A report 8 inches wide placed half an inch from the paper's top-left
 // corner, on Letter paper unless told.

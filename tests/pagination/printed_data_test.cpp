@@ -71,7 +71,7 @@ TEST_F(PrintedData, ValueBeyondThePaperIsReportedAsLeftOut) {
   const std::vector<Texts> pages = PrintedPages();
   // Below the report's frame but on the paper is printed; at 1,100 it is not.
   EXPECT_EQ(pages, (std::vector<Texts>{{"alpha", "beta"}}));
-  EXPECT_EQ(Messages(), Texts{kLeftOut});
+  EXPECT_EQ(Messages(), Texts{LeftOut("Tall", "gamma")});
 }
 
 // "List" holds the title "Head" and MULTIPAGE rows.

@@ -73,7 +73,7 @@ TEST_F(PrinterSheet, A4ValueBelowTheLetterSheetIsReportedOnceAfterTheJob) {
   ASSERT_TRUE(printer_.ApplySettings({{}, 2, true, {}}));
   zBxPrintReport();
   EXPECT_EQ(PdfPages(), (std::vector<Texts>{{"near"}, {"near"}}));
-  EXPECT_EQ(told_, Texts{kLeftOut});
+  EXPECT_EQ(told_, Texts{LeftOut("Sheet", "far")});
 }
 
 TEST_F(PrinterSheet, LegalValueBelowTheLetterSheetIsReportedThroughThePrintDialog) {
@@ -81,7 +81,7 @@ TEST_F(PrinterSheet, LegalValueBelowTheLetterSheetIsReportedThroughThePrintDialo
   platform::SetPrintDialogAnswer([] { return true; });
   zBxPrintWithDialog();
   EXPECT_EQ(PdfPages(), std::vector<Texts>{{"near"}});
-  EXPECT_EQ(told_, Texts{kLeftOut});
+  EXPECT_EQ(told_, Texts{LeftOut("Sheet", "far")});
   EXPECT_FALSE(engine::ErrorFlag());
 }
 
@@ -113,17 +113,17 @@ TEST_F(PrinterSheet, PrinterHoldingA4PrintsTheA4ValueWithoutAWord) {
   platform::SetPrinter(&letterPrinter);
   zBxPrintReport();
   ASSERT_EQ(letterPrinter.Jobs.size(), 1u);
-  EXPECT_EQ(told_, Texts{kLeftOut});
+  EXPECT_EQ(told_, Texts{LeftOut("Sheet", "far")});
 }
 
 TEST_F(PrinterSheet, BeyondBothPapersIsToldOncePerPrint) {
   LoadSheet(kA4, 1200);
   // The layout of this print has said it; the sheet adds nothing.
   zBxPrintReport();
-  EXPECT_EQ(told_, Texts{kLeftOut});
+  EXPECT_EQ(told_, Texts{LeftOut("Sheet", "far")});
   // A second print of the same layout loses the value again.
   zBxPrintReport();
-  EXPECT_EQ(told_, (Texts{kLeftOut, kLeftOut}));
+  EXPECT_EQ(told_, (Texts{LeftOut("Sheet", "far"), LeftOut("Sheet", "far")}));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Random reports through the exports, printed on a recording printer: nested
 // fixed, shape, title and repeat regions, MULTIPAGE on and off, ABSOLUTE
-// bands, footers, record counts from none to many. Whatever the layout, each
-// value the host set is drawn once, no two records' values share a spot,
-// nothing is drawn beyond the sheet, and a message comes exactly when
-// something was left out.
+// bands, footers, totals, labels, pictures, rich text and shapes below the
+// records of every level, a second repeat region below the first (as a
+// hand-written template may have), pictures and rich text with no file,
+// record counts from none to many. Whatever the layout, each value the host
+// set is drawn once, after the records above it in its container; no two
+// items' drawn cells share a spot; nothing is drawn beyond the sheet; and a
+// message comes exactly when something was left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -17,7 +21,11 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
+
 #include "engine/engine_state.h"
+#include "engine/page_drawing.h"
 #include "engine/page_layout.h"
 #include "engine/zbx_qn.h"
 #include "platform/drawing/drawn_text_size.h"
@@ -31,15 +39,17 @@ namespace {
 using printed_data::Control;
 using printed_data::Styles;
 
-constexpr int kDevicePerUnit = 6;  // the recording printer's 600 pixels per inch
 // The recording printer's Letter sheet in device pixels, measured from the
 // printable area.
 constexpr platform::TRect kSheet{-100, -120, 5000, 6480};
 
-struct Value {
-  int record = 0;
-  int width = 0, height = 0;
-};
+constexpr int kDecorFill = 0x00FF00;  // the fill that tells a decor shape from a container
+
+// Every value of the first span (of the values in the order the host set
+// them) must be drawn above, or on an earlier page than, every value of the
+// second.
+using Span = std::pair<size_t, size_t>;
+using OrderCheck = std::pair<Span, Span>;
 
 // One generated report: its template text and the host's calls, played back.
 class RandomReport {
@@ -75,7 +85,9 @@ class RandomReport {
   // Enters everything through the exports.
   void Fill() { FillContainer(body_); }
 
-  const std::map<std::string, Value>& Values() const { return values_; }
+  const std::set<std::string>& Values() const { return values_; }
+  const std::vector<OrderCheck>& OrderChecks() const { return orderChecks_; }
+  const std::vector<std::string>& InOrderSet() const { return setSoFar_; }
 
  private:
   struct Region {
@@ -86,7 +98,9 @@ class RandomReport {
     int depth = 0;
     int height = 0;
     int varLeft = 10;
-    std::vector<Region> inner;  // the repeat region or container it holds
+    std::vector<Region> inner;  // the repeat regions or container it holds, top down
+    std::string total;          // a value below them
+    std::string dynamicImage;   // a picture the host leaves empty
   };
 
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
@@ -101,6 +115,22 @@ class RandomReport {
     sections_ += Control(Key("LABEL", keys), "L" + std::to_string(keyCount_), parent, left, top,
                          150, 20, "TEXT=label" + std::to_string(keyCount_) + "\n");
   }
+  // A row beside a total: a label, a picture, rich text and a shape.
+  void AddBelowItems(const std::string& parent, int top, std::string& keys) {
+    if (Chance(0.5)) AddLabel(parent, 200, top, keys);
+    if (Chance(0.5)) {
+      sections_ += Control(Key("IMAGEREGION", keys), "P" + std::to_string(keyCount_), parent, 380,
+                           top, 40, 20, "IMAGEFILE=pic.bmp\n");
+    }
+    if (Chance(0.5)) {
+      sections_ += Control(Key("RICHTEXTREGION", keys), "X" + std::to_string(keyCount_), parent,
+                           430, top, 60, 20, "RTFFILE=\n");
+    }
+    if (Chance(0.5)) {
+      sections_ += Control(Key("SHAPEREGION", keys), "D" + std::to_string(keyCount_), parent, 500,
+                           top, 40, 20, "FILLCOLOR=" + std::to_string(kDecorFill) + "\n");
+    }
+  }
   std::string AddVariable(const std::string& parent, int left, int top, std::string& keys) {
     const std::string name = "V" + std::to_string(keyCount_ + 1);
     sections_ += Control(Key("VARIABLE", keys), name, parent, left, top, 150, 20,
@@ -112,13 +142,18 @@ class RandomReport {
   // region or a further container, and an optional footer.
   Region Container(const std::string& name, const std::string& parent, const std::string& type,
                    int left, int top, int width, int height, int depth,
-                   std::string& parentKeys) {
+                   std::string& parentKeys, bool pageWise = false) {
     const std::string more = type == "FIXEDREGION" && Chance(0.3) ? "ABSOLUTE=TRUE\n" : "";
     sections_ += Control(Key(type, parentKeys), name, parent, left, top, width, height, more);
-    Region region{name, {}, 150, 20, false, depth, height, 10, {}};
+    Region region{name, {}, 150, 20, false, depth, height, 10, {}, {}, {}};
     std::string keys;
     int y = 0;
-    if (depth > 0 && Chance(0.35)) {
+    // Outside records, a title keeps a region's content page by page: its
+    // labels stay where the design puts them on every page, and records run
+    // over a footer there (no footer then).
+    const bool titled = depth > 0 && Chance(0.35);
+    pageWise = pageWise || titled;
+    if (titled) {
       const int titleHeight = Pick(20, 50);
       const std::string title = name + "T";
       sections_ += Control(Key("TITLEREGION", keys), title, name, 0, 0, width, titleHeight);
@@ -135,15 +170,26 @@ class RandomReport {
       if (Chance(0.3)) AddLabel(name, 420, y, keys);
       y += 20 + Pick(0, 10);
     }
-    const bool footer = Chance(0.3);
-    const int room = height - y - (footer ? 30 : 0);
+    const bool footer = !pageWise && Chance(0.3);
+    const bool totals = Chance(0.5);
+    const int room = height - y - (footer ? 30 : 0) - (totals ? 30 : 0);
     if (depth < 3 && room >= 80) {
       if (Chance(0.75)) {
-        region.inner.push_back(Repeat(name + "R", name, y, width, room, depth + 1, keys));
+        const bool second = room >= 160 && Chance(0.3);
+        region.inner.push_back(
+            Repeat(name + "R", name, y, width, second ? room / 2 : room, depth + 1, keys));
+        if (second) {
+          region.inner.push_back(Repeat(name + "S", name, y + region.inner[0].height + Pick(0, 10),
+                                        width, room / 2 - 10, depth + 1, keys));
+        }
       } else {
         region.inner.push_back(Container(name + "C", name, Chance(0.5) ? "FIXEDREGION" : "SHAPEREGION",
-                                         0, y, width, room, depth + 1, keys));
+                                         0, y, width, room, depth + 1, keys, pageWise));
       }
+    }
+    if (totals && !region.inner.empty()) {
+      const int totalTop = height - (footer ? 30 : 0) - 25;
+      region.total = AddVariable(name, 10, totalTop, keys);
     }
     if (footer) AddLabel(name, 10, height - 25, keys);
     sections_ += "[" + name + "]\n" + keys;
@@ -154,12 +200,24 @@ class RandomReport {
   // (or a container of records) below it.
   Region Repeat(const std::string& name, const std::string& parent, int top, int width, int room,
                 int depth, std::string& parentKeys) {
-    Region region{name, {}, 150, 20, true, depth, 0, 10, {}};
+    Region region{name, {}, 150, 20, true, depth, 0, 10, {}, {}, {}};
     std::string keys;
     region.variable = AddVariable(name, 10 + 10 * depth, 0, keys);
+    if (Chance(0.3)) {
+      // A picture and rich text whose file the author has not chosen yet, and
+      // a picture the host leaves empty.
+      sections_ += Control(Key("IMAGEREGION", keys), name + "I", name, 380, 0, 40, 20, "IMAGEFILE=\n");
+      sections_ += Control(Key("RICHTEXTREGION", keys), name + "T", name, 430, 0, 60, 20, "RTFFILE=\n");
+      region.dynamicImage = name + "D";
+      sections_ += Control(Key("IMAGEREGION", keys), region.dynamicImage, name, 500, 0, 40, 20,
+                           "IMAGEFILE=DYNAMIC\n");
+    }
     int height = 20 + Pick(0, 30);
     const int nestedTop = 20 + Pick(0, 10);
-    const int nestedRoom = std::min(room - nestedTop, 140);
+    // A group footer below the nested records: its subtotal, a label, a
+    // picture, rich text, a shape, all within the record's box.
+    const bool groupFooter = Chance(0.6);
+    const int nestedRoom = std::min(room - nestedTop - (groupFooter ? 30 : 0), 140);
     if (depth < 3 && nestedRoom >= 20 && Chance(0.5)) {
       if (nestedRoom >= 90 && Chance(0.2)) {
         const int inner = Pick(90, nestedRoom);
@@ -170,6 +228,11 @@ class RandomReport {
             Repeat(name + "R", name, nestedTop, width, nestedRoom, depth + 1, keys));
       }
       height = nestedTop + region.inner.back().height + Pick(0, 10);
+      if (groupFooter) {
+        region.total = AddVariable(name, 10, height, keys);
+        AddBelowItems(name, height, keys);
+        height = std::min(height + 20 + Pick(0, 10), room);
+      }
     }
     region.height = std::min(height, room);
     sections_ += Control(Key("REPEATREGION", parentKeys), name, parent, 0, top, width,
@@ -185,40 +248,49 @@ class RandomReport {
     return valuesSet_ > 3000 ? std::min(count, 2) : count;
   }
 
-  void SetValue(const Region& region) {
-    if (region.variable.empty()) return;
+  void SetValue(const std::string& variable, bool mayBeLong) {
+    if (variable.empty()) return;
     std::string text = "v" + std::to_string(values_.size() + 1);
-    if (region.varLeft > 10 && Chance(0.2)) text += "-" + std::string(45, 'x');
-    values_[text] = {records_, region.varWidth, region.varHeight};
+    if (mayBeLong && Chance(0.2)) text += "-" + std::string(45, 'x');
+    values_.insert(text);
+    setSoFar_.push_back(text);
     ++valuesSet_;
-    zBxSetVariable(region.variable.c_str(), text.c_str());
+    zBxSetVariable(variable.c_str(), text.c_str());
   }
 
   void FillContainer(const Region& region) {
     zBxBeginRegion(region.name.c_str());
-    ++records_;
-    SetValue(region);
-    FillInner(region);
-    zBxEndRegion();
-  }
-
-  void FillInner(const Region& region) {
-    for (const Region& inner : region.inner) {
-      if (!inner.repeat) {
-        FillContainer(inner);
-        continue;
-      }
-      const int count = RecordCount(inner.depth);
-      for (int i = 0; i < count; ++i) FillContainer(inner);
+    SetValue(region.variable, region.varLeft > 10);
+    if (!region.dynamicImage.empty()) zBxSetVariable(region.dynamicImage.c_str(), "");
+    // The host may set a total before the records it sums up.
+    const bool totalFirst = Chance(0.3);
+    if (totalFirst) SetValue(region.total, false);
+    const size_t recordsStart = setSoFar_.size();
+    size_t previous = recordsStart;
+    for (size_t k = 0; k < region.inner.size(); ++k) {
+      const size_t start = setSoFar_.size();
+      const int count = region.inner[k].repeat ? RecordCount(region.inner[k].depth) : 1;
+      for (int i = 0; i < count; ++i) FillContainer(region.inner[k]);
+      // A second repeat region's records come after the first one's.
+      if (k > 0) orderChecks_.push_back({{previous, start}, {start, setSoFar_.size()}});
+      previous = start;
     }
+    const size_t recordsEnd = setSoFar_.size();
+    if (!totalFirst) SetValue(region.total, false);
+    if (!region.total.empty() && !region.inner.empty()) {
+      const size_t total = totalFirst ? recordsStart - 1 : recordsEnd;
+      orderChecks_.push_back({{recordsStart, recordsEnd}, {total, total + 1}});
+    }
+    zBxEndRegion();
   }
 
   std::mt19937 rng_;
   int keyCount_ = 0;
   std::string sections_;
   Region body_;
-  std::map<std::string, Value> values_;
-  int records_ = 0;
+  std::set<std::string> values_;
+  std::vector<std::string> setSoFar_;  // the values in the order they were set
+  std::vector<OrderCheck> orderChecks_;
   int valuesSet_ = 0;
 };
 
@@ -226,47 +298,108 @@ bool Overlap(const platform::TRect& a, const platform::TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-// A text as far as its characters reach; a line, frame or shape its points.
-bool OnSheet(const platform::CanvasCall& call) {
+// A text as far as its characters reach (the cell its background paints); a
+// line, frame, shape, picture or rich text its points.
+platform::TRect DrawnBox(const platform::CanvasCall& call) {
   platform::TRect drawn = call.rect;
   if (call.kind == platform::CanvasCall::Kind::TextOut) {
     const platform::TPoint size = platform::DrawnTextSize(call.font, call.text, 600);
     drawn.Right += size.X;
     drawn.Bottom += size.Y;
   }
+  return drawn;
+}
+
+bool OnSheet(const platform::TRect& drawn) {
   return drawn.Left >= kSheet.Left && drawn.Top >= kSheet.Top && drawn.Right <= kSheet.Right &&
          drawn.Bottom <= kSheet.Bottom;
 }
 
-// The rules one printed report broke, by name.
-std::set<std::string> BrokenRules(const std::map<std::string, Value>& values,
+// What covers its box: texts, pictures, rich text and decor shapes; not the
+// frames and container shapes that hold them.
+bool IsCell(const platform::CanvasCall& call) {
+  using Kind = platform::CanvasCall::Kind;
+  switch (call.kind) {
+    case Kind::TextOut:
+    case Kind::StretchDIBits:
+    case Kind::FormatRichText:
+      return true;
+    case Kind::Rectangle:
+      return call.brush.Color == kDecorFill;
+    default:
+      return false;
+  }
+}
+
+struct Drawn {
+  size_t page = 0;
+  platform::TRect box;
+};
+
+// The rules one printed report broke, by name. The first staticCalls calls
+// of each page draw the static layer, whose content the records keep clear
+// of by design.
+std::set<std::string> BrokenRules(const std::set<std::string>& values,
+                                  const std::vector<std::string>& inOrderSet,
+                                  const std::vector<OrderCheck>& orderChecks,
                                   const platform::RecordingPrinter::Job& job,
-                                  const std::vector<std::string>& messages) {
+                                  const std::vector<std::string>& messages, size_t staticCalls) {
   std::set<std::string> broken;
-  std::map<std::string, int> drawnCount;
+  std::map<std::string, Drawn> drawn;
   bool offSheet = false;
-  for (const platform::RecordingCanvas& page : job.pages) {
-    // Each value's spot: its box at the place it was drawn.
-    std::vector<std::pair<int, platform::TRect>> spots;
-    for (const platform::CanvasCall& call : page.Calls) {
-      if (!OnSheet(call)) offSheet = true;
-      const auto value = values.find(call.text);
-      if (call.kind != platform::CanvasCall::Kind::TextOut || value == values.end()) continue;
-      if (++drawnCount[call.text] > 1) broken.insert("drawn twice");
-      const int x = call.rect.Left, y = call.rect.Top;
-      const platform::TRect spot{x, y, x + value->second.width * kDevicePerUnit,
-                                 y + value->second.height * kDevicePerUnit};
-      for (const auto& [record, other] : spots) {
-        if (record != value->second.record && Overlap(spot, other)) broken.insert("records share a spot");
+  for (size_t page = 0; page < job.pages.size(); ++page) {
+    const std::vector<platform::CanvasCall>& calls = job.pages[page].Calls;
+    std::vector<std::pair<const platform::CanvasCall*, platform::TRect>> cells;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      const platform::CanvasCall& call = calls[i];
+      const platform::TRect box = DrawnBox(call);
+      if (!OnSheet(box)) offSheet = true;
+      if (call.kind == platform::CanvasCall::Kind::TextOut && values.contains(call.text)) {
+        if (!drawn.emplace(call.text, Drawn{page, box}).second) broken.insert("drawn twice");
       }
-      spots.emplace_back(value->second.record, spot);
+      if (i < staticCalls || !IsCell(call)) continue;
+      // The same item drawn twice at one place covers nothing else.
+      for (const auto& [other, otherBox] : cells) {
+        if (Overlap(box, otherBox) &&
+            (call.rect != other->rect || call.text != other->text || call.kind != other->kind)) {
+          broken.insert("two items share a spot");
+        }
+      }
+      cells.emplace_back(&call, box);
     }
   }
-  const bool missing = drawnCount.size() < values.size();
+  for (const auto& [before, after] : orderChecks) {
+    // The lowest of the first span against the highest of the second.
+    std::pair<size_t, int32_t> lowest{0, INT32_MIN}, highest{SIZE_MAX, INT32_MAX};
+    for (size_t i = before.first; i < before.second; ++i) {
+      const auto found = drawn.find(inOrderSet[i]);
+      if (found != drawn.end()) lowest = std::max(lowest, std::pair{found->second.page, found->second.box.Bottom});
+    }
+    for (size_t i = after.first; i < after.second; ++i) {
+      const auto found = drawn.find(inOrderSet[i]);
+      if (found != drawn.end()) highest = std::min(highest, std::pair{found->second.page, found->second.box.Top});
+    }
+    if (highest < lowest) broken.insert("a value before the records above it");
+  }
+  // No picture of these reports is one that cannot be drawn.
+  const bool pictureMessage = std::any_of(messages.begin(), messages.end(), [](const std::string& text) {
+    return text.find("extention") != std::string::npos || text.find("Picture") != std::string::npos;
+  });
+  if (pictureMessage) broken.insert("a message about a picture");
+  const bool missing = drawn.size() < values.size();
   if (missing && messages.empty()) broken.insert("lost without a message");
   if (offSheet && messages.empty()) broken.insert("beyond the sheet without a message");
   if (!missing && !offSheet && !messages.empty()) broken.insert("message with nothing lost");
   return broken;
+}
+
+// How many calls the static layer makes on every page.
+size_t StaticLayerCalls() {
+  platform::RecordingCanvas canvas;
+  engine::SelectTarget(engine::TargetKind::Preview, &canvas);
+  engine::DrawPage(0);
+  engine::SelectTarget(engine::TargetKind::Preview, nullptr);
+  return canvas.Calls.size();
 }
 
 class RandomReports : public ::testing::Test {
@@ -294,12 +427,17 @@ TEST_F(RandomReports, EveryValueOnceInItsOwnSpotOrAMessageSaysWhatWasNot) {
   // TESSEL_REPORT_SEED=n replays one report and shows its template.
   const char* only = std::getenv("TESSEL_REPORT_SEED");
   const uint32_t first = only ? static_cast<uint32_t>(std::stoul(only)) : 1;
-  const uint32_t last = only ? first : 400;
+  const uint32_t last = only ? first : 1200;
   std::map<std::string, std::vector<uint32_t>> failures;
   for (uint32_t seed = first; seed <= last; ++seed) {
     RandomReport report(seed);
     const std::string text = report.Template();
     const std::string path = folder_.Write("random.qnf", text);
+    if (seed == first) {
+      QImage picture(4, 3, QImage::Format_RGB32);
+      picture.fill(QColor(10, 200, 30));
+      ASSERT_TRUE(picture.save(QString::fromStdString(folder_.Write("pic.bmp", "")), "BMP"));
+    }
     messages_.Clear();
     printer_.Jobs.clear();
     engine::ClearErrorFlag();
@@ -308,12 +446,16 @@ TEST_F(RandomReports, EveryValueOnceInItsOwnSpotOrAMessageSaysWhatWasNot) {
     ASSERT_EQ(messages_.Texts(), std::vector<std::string>{}) << "seed " << seed;
     zBxPrintReport();
     ASSERT_EQ(printer_.Jobs.size(), 1u) << "seed " << seed;
-    for (const std::string& rule : BrokenRules(report.Values(), printer_.Jobs[0], messages_.Texts())) {
+    const std::vector<std::string> told = messages_.Texts();
+    const size_t staticCalls = StaticLayerCalls();
+    for (const std::string& rule :
+         BrokenRules(report.Values(), report.InOrderSet(), report.OrderChecks(), printer_.Jobs[0],
+                     told, staticCalls)) {
       failures[rule].push_back(seed);
     }
     if (only) {
       std::cout << text;
-      for (const std::string& message : messages_.Texts()) std::cout << message << "\n";
+      for (const std::string& message : told) std::cout << message << "\n";
       for (size_t page = 0; page < engine::GetPages().size(); ++page) {
         for (const auto& placed : *engine::GetPages()[page]) {
           const platform::TRect& r = placed->rect;

@@ -1,6 +1,9 @@
-// The preview draws its page once for each change of page, zoom or size: a
-// picture that cannot be read says so once per drawing, so the messages
-// count the drawings.
+// The preview draws its page once for each change of page, zoom or size:
+// each drawing reads the page's picture file again, so the file's openings
+// count the drawings. That the picture cannot be read is told once.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -24,9 +27,28 @@ class PageRedraw : public PreviewWindow {
                               "HEIGHT=50\r\nPARENT=REPORT\r\nIMAGEFILE=broken.bmp\r\n"
                               "FILELOCATION=IMAGES\r\n"),
                  25);
+    openings_ = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(openings_, 0);
+    ASSERT_GE(inotify_add_watch(openings_, (folder_ / "IMAGES" / "broken.bmp").c_str(), IN_OPEN), 0);
+  }
+  void TearDown() override {
+    if (openings_ >= 0) ::close(openings_);
+    PreviewWindow::TearDown();
   }
 
-  size_t Drawings() const { return messages_.Texts().size(); }
+  size_t Drawings() {
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = ::read(openings_, events, sizeof events)) > 0;) {
+      for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(sizeof(inotify_event)) +
+                                           reinterpret_cast<inotify_event*>(events + at)->len) {
+        ++drawings_;
+      }
+    }
+    return drawings_;
+  }
+
+  int openings_ = -1;
+  size_t drawings_ = 0;
 };
 
 TEST_F(PageRedraw, OpeningDrawsTheFirstPageOnce) {
@@ -36,7 +58,7 @@ TEST_F(PageRedraw, OpeningDrawsTheFirstPageOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&prev));
   QCoreApplication::processEvents();
   EXPECT_EQ(Drawings(), 1u);
-  ASSERT_FALSE(messages_.Texts().empty());
+  ASSERT_EQ(messages_.Texts().size(), 1u);
   EXPECT_EQ(messages_.Texts()[0].rfind("Tessel: Picture could not be read: ", 0), 0u);
 }
 
@@ -77,6 +99,8 @@ TEST_F(PageRedraw, EachChangeDrawsOnce) {
   prev.resize(prev.width() + 40, prev.height());
   QCoreApplication::processEvents();
   EXPECT_EQ(Drawings(), opened + 6);
+  // Every drawing met the picture; the window told it once.
+  EXPECT_EQ(messages_.Texts().size(), 1u);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(PreviewWindow, PrintButtonsTellOfDataBelowThePrintersSheet) {
   EXPECT_TRUE(messages_.Texts().empty());
   platform::SetPrintDialogAnswer([] { return true; });
   const std::string leftOut =
-      "Tessel: Some of the report's data did not fit on its pages and was left out.";
+      "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Foot\" at \"total\".";
   QTest::mouseClick(prev.PrintOnePage, Qt::LeftButton);
   EXPECT_EQ(messages_.Texts(), std::vector<std::string>{leftOut});
   QTest::mouseClick(prev.PrintAll, Qt::LeftButton);

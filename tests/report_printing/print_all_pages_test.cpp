@@ -66,26 +66,29 @@ rcDefItem& ImageRegionOf(TemplateList& items, const QTemporaryDir& folder, const
   return Add(items, "ImageRegion1", engine::kImageRegion, region);
 }
 
-TEST_F(PrintAllPagesTest, APictureOfAnotherTypeStopsOnlyItsOwnPage) {
+TEST_F(PrintAllPagesTest, APictureOfAnotherTypeIsToldOnceAndLeftOutAlone) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   rcDefItem& image = ImageRegionOf(items, folder, "anim.gif", "GIF89a");
   rcDefItem& after = Add(items, "After", engine::kLabel, Label("REPORT", "after", nullptr));
 
   BuildReport(3);
-  engine::TPage& second = *engine::GetPages()[2];
-  second.push_back(Placed(image, {0, 0, 50, 50}));
-  second.push_back(Placed(after, {0, 60, 50, 80}));
+  for (size_t page = 2; page <= 3; ++page) {
+    engine::GetPages()[page]->push_back(Placed(image, {0, 0, 50, 50}));
+    engine::GetPages()[page]->push_back(Placed(after, {0, 60, 50, 80}));
+  }
 
   platform::ScopedMessageRecorder messages;
   engine::PrintAllPages();
+  const std::string file = engine::TemplateFolder() + "\\anim.gif";
   engine::SetTemplateFolder("");
-  EXPECT_EQ(messages.Texts(), (Strings{"Tessel: Expected BMP or JPG extention, found - .gif\"  "}));
+  EXPECT_EQ(messages.Texts(), (Strings{"Tessel: Expected BMP or JPG extention, found - .gif\"  for file \"" +
+                                       file + "\" "}));
   ASSERT_EQ(printer.Jobs.size(), 1u);
   const auto& pages = printer.Jobs[0].pages;
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(PageTexts(pages[1]), (Strings{"Header", "2", "3", "Body 2"}));
-  EXPECT_EQ(PageTexts(pages[2]), (Strings{"Header", "3", "3", "Body 3"}));
+  EXPECT_EQ(PageTexts(pages[1]), (Strings{"Header", "2", "3", "Body 2", "after"}));
+  EXPECT_EQ(PageTexts(pages[2]), (Strings{"Header", "3", "3", "Body 3", "after"}));
   EXPECT_TRUE(printer.Jobs[0].ended);
 }
 
@@ -129,8 +132,8 @@ TEST_F(PrintAllPagesTest, ContentDrawnOffThePrintersSheetIsToldOnceAfterTheJob) 
                           Variable("REPORT", engine::kVarString, nullptr));
   rcDefItem& caption = Add(items, "Caption", engine::kLabel, Label("REPORT", "caption", nullptr));
   const auto value = ValuePair(amount, std::string("125"));
-  const std::string kLeftOut =
-      "Tessel: Some of the report's data did not fit on its pages and was left out.";
+  // Named by the region and the text of the first item off the sheet.
+  const std::string kLeftOut = "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"REPORT\" at \"";
   // The lowest top at which "125" still ends on the sheet (6,600 pixels).
   const int32_t lastTop = (6600 - platform::DrawnTextSize({}, "125", 600).Y) / 6;
   struct Case {
@@ -160,12 +163,13 @@ TEST_F(PrintAllPagesTest, ContentDrawnOffThePrintersSheetIsToldOnceAfterTheJob) 
     platform::ScopedMessageRecorder messages;
     printer.Log.clear();
     engine::PrintAllPages();
-    EXPECT_EQ(messages.Texts(), c.told ? Strings{kLeftOut} : Strings{});
+    const std::string told = kLeftOut + (c.value ? "125" : "caption") + "\".";
+    EXPECT_EQ(messages.Texts(), c.told ? Strings{told} : Strings{});
     EXPECT_EQ(printer.Log.back(), "EndDoc");
 
     // The preview's Print Page: a job of one page.
     engine::DrawOnePage(2);
-    EXPECT_EQ(messages.Texts(), c.told ? (Strings{kLeftOut, kLeftOut}) : Strings{});
+    EXPECT_EQ(messages.Texts(), c.told ? (Strings{told, told}) : Strings{});
 
     // The preview has no sheet to fall off.
     platform::RecordingCanvas canvas;
