@@ -35,7 +35,12 @@ int32_t PrintFile(const std::string& fileName) {
     return 0;
   }
   form.SetMargins(0.5, 0.5, 1.0, 1.0);
-  form.PrintFile();
+  // Told once the job has ended: a message box in the middle of it would hold
+  // the job open.
+  if (!form.PrintFile()) {
+    ShowMessage("Tessel: File: \"" + fileName +
+                "\" has a line taller than the page, which was printed cut to the page. ");
+  }
   return 0;
 }
 

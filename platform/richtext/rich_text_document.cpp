@@ -13,6 +13,7 @@
 #include "platform/richtext/rich_text_writer.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/system/qt_application.h"
+#include "platform/text/text_file_encoding.h"
 #include "platform/text/win1252.h"
 
 namespace platform {
@@ -53,26 +54,44 @@ QTextCharFormat CharFormatOf(const TFont& font) {
 bool IsRtf(const std::string& bytes) { return bytes.starts_with("{\\rtf"); }
 
 // Lines end at CR LF, CR or LF; a break at the very end starts no new line.
-void WritePlainText(const std::string& bytes, const TFont& font, QTextDocument& document) {
+// A form feed starts a new page: the paragraph it ends, or the one it stands
+// before when it comes at the start of a line, is the last of its page, and
+// a line break right after it belongs to it.
+void WritePlainText(const QString& text, const TFont& font, QTextDocument& document) {
   RichTextWriter writer(document);
   writer.SetCharFormat(CharFormatOf(font));
   bool breakPending = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char byte = bytes[i];
-    if (byte == '\r' || byte == '\n') {
-      if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  bool pageBreakPending = false;
+  bool afterFormFeed = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit == u'\r' || unit == u'\n') {
+      if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      if (afterFormFeed) {
+        afterFormFeed = false;
+        continue;
+      }
       if (breakPending) writer.EndParagraph();
       breakPending = true;
+      continue;
+    }
+    afterFormFeed = unit == u'\f';
+    if (unit == u'\f') {
+      if (!breakPending && !writer.AtParagraphStart()) breakPending = true;
+      pageBreakPending = true;
       continue;
     }
     if (breakPending) {
       writer.EndParagraph();
       breakPending = false;
     }
-    writer.Append(Win1252ToCodePoint(static_cast<unsigned char>(byte)));
+    if (pageBreakPending) {
+      writer.BreakPageBefore();
+      pageBreakPending = false;
+    }
+    writer.AppendUtf16(unit);
   }
 }
-
 }  // namespace
 
 RichTextDocument::Impl::Impl() : layoutDevice(1, 1, QImage::Format_RGB32) {
@@ -102,7 +121,7 @@ void RichTextDocument::LoadFromBytes(const std::string& bytes) {
   if (IsRtf(bytes)) {
     ReadRtf(bytes, impl_->document);
   } else {
-    WritePlainText(bytes, impl_->defaultFont, impl_->document);
+    WritePlainText(DecodeTextFile(bytes), impl_->defaultFont, impl_->document);
   }
   impl_->hasContent = !impl_->document.isEmpty();
 }

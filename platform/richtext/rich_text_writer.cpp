@@ -85,6 +85,10 @@ void RichTextWriter::EndParagraph() {
   cursor_.insertBlock(cursor_.blockFormat(), charFormat_);
 }
 
+bool RichTextWriter::AtParagraphStart() const {
+  return pending_.isEmpty() && highSurrogate_ == 0 && cursor_.atBlockStart();
+}
+
 void RichTextWriter::Flush() {
   if (pending_.isEmpty()) return;
   cursor_.insertText(pending_, charFormat_);
@@ -99,6 +103,12 @@ void RichTextWriter::DropLoneHighSurrogate() {
 
 void RichTextWriter::ApplyParagraphFormats() {
   if (blockFormat_) cursor_.setBlockFormat(*blockFormat_);
+  if (pageBreakBefore_) {
+    QTextBlockFormat pageBreak;
+    pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.mergeBlockFormat(pageBreak);
+    pageBreakBefore_ = false;
+  }
   // The paragraph mark's format gives an empty paragraph its height.
   cursor_.setBlockCharFormat(charFormat_);
 }

@@ -31,6 +31,10 @@ class RichTextWriter {
   // One UTF-16 unit; surrogate pairs are joined, lone halves become U+FFFD.
   void AppendUtf16(char16_t unit);
   void EndParagraph();
+  // The paragraph being written starts a new page.
+  void BreakPageBefore() { pageBreakBefore_ = true; }
+  // Nothing written yet into the paragraph being written.
+  bool AtParagraphStart() const;
 
  private:
   void Flush();
@@ -42,6 +46,7 @@ class RichTextWriter {
   QTextCharFormat charFormat_;
   std::optional<QTextBlockFormat> blockFormat_;
   char16_t highSurrogate_ = 0;
+  bool pageBreakBefore_ = false;
 };
 
 }  // namespace platform

@@ -44,6 +44,7 @@ struct ParagraphState {
   int32_t leftTwips = 0;
   int32_t rightTwips = 0;
   int32_t firstTwips = 0;
+  bool pageBreakBefore = false;
 };
 
 enum class Destination : uint8_t { Text, Skip, FontTable, ColorTable };
@@ -316,8 +317,15 @@ void RtfReader::TextControlWord(const RtfToken& token, const RtfWordInfo& info) 
     case RtfWord::FirstIndent:
       Paragraph().firstTwips = ClampIndent(token.parameter);
       break;
+    case RtfWord::PageBreakBefore:
+      Paragraph().pageBreakBefore = TurnsOn(token);
+      break;
     case RtfWord::Paragraph:
       EndParagraph();
+      break;
+    case RtfWord::PageBreak:
+      EndParagraph();
+      writer_.BreakPageBefore();
       break;
     case RtfWord::Character:
       Character(info.character);
@@ -479,6 +487,7 @@ QTextBlockFormat RtfReader::BlockFormat() const {
   format.setLeftMargin(TwipsToLayoutUnits(paragraph.leftTwips));
   format.setRightMargin(TwipsToLayoutUnits(paragraph.rightTwips));
   format.setTextIndent(TwipsToLayoutUnits(paragraph.firstTwips));
+  if (paragraph.pageBreakBefore) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   return format;
 }
 
