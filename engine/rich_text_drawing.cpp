@@ -26,7 +26,9 @@ void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
     // A file that exists but cannot be read is reported and its region left
     // empty; the page goes on.
     if (!document->LoadFromFile(platform::NativePath(path))) {
-      ShowMessage("Tessel: Rich text file could not be read: \"" + path + "\" ");
+      ShowMessage(document->TooLarge() ? "Tessel: Rich text file is too large, with " +
+                                             std::string(platform::kTooLargeText) + ": \"" + path + "\" "
+                                       : "Tessel: Rich text file could not be read: \"" + path + "\" ");
       return;
     }
   } else {

@@ -3,6 +3,7 @@
 #include "designer/dialogs/paragraph_form.h"
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/richtext/rich_text_document.h"
 #include "platform/system/file_paths.h"
 
 namespace designer {
@@ -37,6 +38,10 @@ bool TRichTextRegion::ShowTextOf(const std::string& systemPath) {
   if (!platform::SystemFileExists(systemPath)) return false;
   if (!FRichEdit->LoadFromFile(systemPath)) {
     FRichEdit->Repaint();
+    if (FRichEdit->LoadWasTooLarge()) {
+      throw platform::EFileError("File \"" + systemPath + "\" is too large to show: it holds " +
+                                 platform::kTooLargeText);
+    }
     throw platform::EFileError("Cannot open file \"" + systemPath + "\"");
   }
   FRichEdit->Repaint();

@@ -68,12 +68,29 @@ void BreakIntoLines(const QTextBlock& block, qreal width, QTextLayout& layout) {
 void ParagraphLines::Reset() {
   width_ = -1;
   done_.clear();
+  laidOut_.clear();
+}
+
+void ParagraphLines::ReleaseBefore(const QTextBlock& block) {
+  const int number = block.blockNumber();
+  while (!laidOut_.empty() && laidOut_.front() < number) {
+    const int released = laidOut_.front();
+    laidOut_.pop_front();
+    if (static_cast<size_t>(released) >= done_.size() || !done_[static_cast<size_t>(released)]) continue;
+    QTextLayout& layout = *block.document()->findBlockByNumber(released).layout();
+    // An empty layout pass drops the lines and, as glyphs are not cached,
+    // the shaped text with them.
+    layout.beginLayout();
+    layout.endLayout();
+    done_[static_cast<size_t>(released)] = false;
+  }
 }
 
 QTextLayout& ParagraphLines::At(const QTextBlock& block, qreal width) {
   if (width != width_) {
     width_ = width;
     done_.assign(static_cast<size_t>(block.document()->blockCount()), false);
+    laidOut_.clear();
   }
   QTextLayout& layout = *block.layout();
   const auto number = static_cast<size_t>(block.blockNumber());
@@ -81,6 +98,7 @@ QTextLayout& ParagraphLines::At(const QTextBlock& block, qreal width) {
   if (!done_[number]) {
     BreakIntoLines(block, width, layout);
     done_[number] = true;
+    laidOut_.push_back(block.blockNumber());
   }
   return layout;
 }

@@ -47,6 +47,7 @@ PageOfLines FitLines(RichTextDocument::Impl& impl, qreal width, qreal height, in
   page.next = count;
   QTextBlock block = impl.document.findBlock(firstChar);
   if (!block.isValid()) return page;
+  impl.lines.ReleaseBefore(block);
   int lineIndex = 0;
   {
     const QTextLine first =

@@ -41,6 +41,11 @@ void RichTextWriter::SetCharFormat(const QTextCharFormat& format) {
 void RichTextWriter::SetBlockFormat(const QTextBlockFormat& format) { blockFormat_ = format; }
 
 void RichTextWriter::Append(char32_t codePoint) {
+  if (overflowed_) return;
+  if (++characters_ > kMaxCharacters) {
+    overflowed_ = true;
+    return;
+  }
   DropLoneHighSurrogate();
   if (codePoint == 0x2029) {  // a paragraph separator is a paragraph end, never raw text
     EndParagraph();
@@ -79,6 +84,11 @@ void RichTextWriter::AppendUtf16(char16_t unit) {
 }
 
 void RichTextWriter::EndParagraph() {
+  if (overflowed_) return;
+  if (++paragraphs_ >= kMaxParagraphs) {
+    overflowed_ = true;
+    return;
+  }
   DropLoneHighSurrogate();
   Flush();
   ApplyParagraphFormats();

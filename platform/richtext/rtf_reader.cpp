@@ -87,6 +87,7 @@ class RtfReader {
       : tokenizer_(rtf), writer_(document), fallbackFace_(document.defaultFont().family()) {}
 
   void Read();
+  bool Overflowed() const { return writer_.Overflowed(); }
 
  private:
   void OpenGroup();
@@ -493,10 +494,11 @@ QTextBlockFormat RtfReader::BlockFormat() const {
 
 }  // namespace
 
-void ReadRtf(std::string_view rtf, QTextDocument& document) {
+bool ReadRtf(std::string_view rtf, QTextDocument& document) {
   document.clear();
   RtfReader reader(rtf, document);
   reader.Read();
+  return !reader.Overflowed();
 }
 
 }  // namespace platform
