@@ -46,10 +46,11 @@ struct ItemDrawingContext {
   const TemplateNameIndex* templateNames = nullptr;
 };
 
-enum class ItemResult { Continue, EndPage };
+enum class ItemResult { Continue, EndPage, HostTextLeftOut };
 
 // EndPage when the rest of the page must not be drawn (a picture of a type
-// that cannot be shown).
+// that cannot be shown); HostTextLeftOut when the host's rich text did not
+// all show in its region.
 ItemResult DrawPlacedItem(const ItemDrawingContext& context, const TPlacedItem& placed);
 
 // The device rectangle of a placed rectangle, normalised so that Right >= Left
@@ -64,7 +65,9 @@ void DrawItemBackground(platform::TCanvas& canvas, const rcDefItem& item,
                         const TemplateNameIndex* templateNames = nullptr);
 
 ItemResult DrawImageRegion(const ItemDrawingContext& context, const TPlacedItem& placed);
-void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
+// False when some of the text was not drawn, or drawn cut: it did not fit
+// the rectangle, or a page break came before its end.
+bool DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
                         const platform::TRect& deviceRect);
 
 }  // namespace engine

@@ -55,8 +55,8 @@ bool Printing() { return Target().kind == TargetKind::Printer; }
 // What the pages of one print or preview call share, freed however the call
 // ends: the hidden rich-text document, and the pictures, so that a file
 // shown on every page is decoded once and embedded in a PDF once; and
-// whether host data was drawn off the printer's sheet, told once the job is
-// done.
+// whether host data was drawn off the printer's sheet or did not all show in
+// its region, told once the job is done.
 struct CallResources {
   platform::RichTextDocument hiddenRichText;
   JobPictures pictures;
@@ -186,7 +186,9 @@ void DrawPage(int32_t pageIndex) {
       call->hostDataOffSheet = true;
       sheet.reset();
     }
-    if (DrawPlacedItem(context, *placed) == ItemResult::EndPage) break;
+    const ItemResult drawn = DrawPlacedItem(context, *placed);
+    if (drawn == ItemResult::EndPage) break;
+    if (drawn == ItemResult::HostTextLeftOut && call) call->hostDataOffSheet = true;
   }
 }
 

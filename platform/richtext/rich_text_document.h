@@ -11,7 +11,7 @@
 namespace platform {
 
 // Why a text is refused as too large, for the messages that say so.
-inline constexpr const char* kTooLargeText = "more than 4,000,000 characters or 100,000 paragraphs";
+inline constexpr const char* kTooLargeText = "more than 4,000,000 characters or 200,000 paragraphs";
 
 class RichTextDocument {
  public:

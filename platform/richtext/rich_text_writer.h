@@ -20,7 +20,7 @@ class RichTextWriter {
   // bytes a paragraph and some tens a character, so without a bound a file
   // could take any amount of memory and time.
   static constexpr qsizetype kMaxCharacters = 4'000'000;
-  static constexpr int kMaxParagraphs = 100'000;
+  static constexpr int kMaxParagraphs = 200'000;
 
   explicit RichTextWriter(QTextDocument& document);
   ~RichTextWriter();  // closes the last paragraph and the edit block
