@@ -39,8 +39,7 @@ bool TRichTextRegion::ShowTextOf(const std::string& systemPath) {
   if (!FRichEdit->LoadFromFile(systemPath)) {
     FRichEdit->Repaint();
     if (FRichEdit->LoadWasTooLarge()) {
-      throw platform::EFileError("File \"" + systemPath + "\" is too large to show: it holds " +
-                                 platform::kTooLargeText);
+      throw platform::EFileError(std::string("The text is too large (") + platform::kTooLargeText + ")");
     }
     throw platform::EFileError("Cannot open file \"" + systemPath + "\"");
   }
