@@ -100,6 +100,7 @@ bool WritePlainText(const QString& text, const TFont& font, QTextDocument& docum
   }
   return !writer.Overflowed();
 }
+
 }  // namespace
 
 RichTextDocument::Impl::Impl() : layoutDevice(1, 1, QImage::Format_RGB32) {
