@@ -31,11 +31,21 @@ int32_t PrintFile(const std::string& fileName) {
   if (!platform::FileExists(fileName)) return -1;
   TRichEditForm form(platform::Printer());
   if (!form.LoadFile(fileName)) {
-    ShowMessage("Tessel: File: \"" + fileName + "\" could not be read. ");
+    if (form.REdit.TooLarge()) {
+      ShowMessage("Tessel: File: \"" + fileName + "\" is too large to print: it holds " +
+                  platform::kTooLargeText + ". ");
+    } else {
+      ShowMessage("Tessel: File: \"" + fileName + "\" could not be read. ");
+    }
     return 0;
   }
   form.SetMargins(0.5, 0.5, 1.0, 1.0);
-  form.PrintFile();
+  // Told once the job has ended: a message box in the middle of it would hold
+  // the job open.
+  if (!form.PrintFile()) {
+    ShowMessage("Tessel: File: \"" + fileName +
+                "\" has a line taller than the page, which was printed cut to the page. ");
+  }
   return 0;
 }
 

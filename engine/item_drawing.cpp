@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/figure_drawing.h"
+#include "engine/left_out_content.h"
 #include "engine/page_drawing.h"
 #include "engine/template_name_index.h"
 #include "engine/template_reader.h"
@@ -79,10 +80,11 @@ void DrawShapeRegion(const ItemDrawingContext& context, const TPlacedItem& place
   DrawShape(context.canvas, shape, rect);
 }
 
-void DrawRichTextItem(const ItemDrawingContext& context, const TPlacedItem& placed) {
+ItemResult DrawRichTextItem(const ItemDrawingContext& context, const TPlacedItem& placed) {
   const platform::TRect rect = DeviceRect(context.transform, placed.rect);
   CanvasStateGuard guard(context.canvas);
-  DrawRichTextRegion(context, placed, rect);
+  const bool whole = DrawRichTextRegion(context, placed, rect);
+  return whole || !IsHostValue(placed) ? ItemResult::Continue : ItemResult::HostTextLeftOut;
 }
 
 }  // namespace
@@ -143,8 +145,7 @@ ItemResult DrawPlacedItem(const ItemDrawingContext& context, const TPlacedItem& 
       if (const auto* shape = std::get_if<rcShapeRegion>(&item.Data)) DrawShapeRegion(context, placed, *shape);
       break;
     case kRichTextRegion:
-      DrawRichTextItem(context, placed);
-      break;
+      return DrawRichTextItem(context, placed);
     default:
       break;
   }

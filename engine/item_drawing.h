@@ -47,8 +47,9 @@ struct ItemDrawingContext {
 };
 
 // Every item is drawn on its own: one that cannot be (a picture of another
-// type) is told and left out, and the page goes on.
-enum class ItemResult { Continue };
+// type) is told and left out, and the page goes on. HostTextLeftOut when the
+// host's rich text did not all show in its region.
+enum class ItemResult { Continue, HostTextLeftOut };
 
 ItemResult DrawPlacedItem(const ItemDrawingContext& context, const TPlacedItem& placed);
 
@@ -64,7 +65,9 @@ void DrawItemBackground(platform::TCanvas& canvas, const rcDefItem& item,
                         const TemplateNameIndex* templateNames = nullptr);
 
 ItemResult DrawImageRegion(const ItemDrawingContext& context, const TPlacedItem& placed);
-void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
+// False when some of the text was not drawn, or drawn cut: it did not fit
+// the rectangle, or a page break came before its end.
+bool DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
                         const platform::TRect& deviceRect);
 
 }  // namespace engine

@@ -56,8 +56,8 @@ bool Printing() { return Target().kind == TargetKind::Printer; }
 // What the pages of one print or preview call share, freed however the call
 // ends: the hidden rich-text document, and the pictures, so that a file
 // shown on every page is decoded once and embedded in a PDF once; and
-// whether host data was drawn off the printer's sheet, told once the job is
-// done.
+// whether host data was drawn off the printer's sheet or did not all show in
+// its region, told once the job is done.
 struct CallResources {
   JobMessagesScope messages;
   platform::RichTextDocument hiddenRichText;
@@ -195,7 +195,12 @@ void DrawPage(int32_t pageIndex) {
       call->offSheetNamesHostData = hostData;
       if (hostData) sheet.reset();
     }
-    DrawPlacedItem(context, *placed);
+    const ItemResult drawn = DrawPlacedItem(context, *placed);
+    if (drawn == ItemResult::HostTextLeftOut && call) {
+      if (!call->offSheetNamesHostData) call->offSheetMessage = LeftOutMessage(placed->entry, false);
+      call->hostDataOffSheet = true;
+      call->offSheetNamesHostData = true;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/class_library_round.h"
 #include "platform/printing/printer.h"
+#include "platform/richtext/rich_text_render.h"
 #include "platform/system/file_paths.h"
 
 namespace engine {
@@ -20,11 +21,15 @@ void TRichEditForm::SetMargins(double left, double right, double top, double bot
   printRect_.Bottom = printer_.PageHeight() - Round(bottom * ppiY);
 }
 
-void TRichEditForm::PrintFile() {
+bool TRichEditForm::PrintFile() {
   platform::PrintJob job(printer_);
   const int32_t length = REdit.CharacterCount();
   int32_t position = 0;
+  bool whole = true;
   for (;;) {
+    if (platform::FitRichText(REdit, printRect_, printer_.LogPixelsX(), printer_.LogPixelsY(), position).cut) {
+      whole = false;
+    }
     const int32_t next = printer_.Canvas().FormatRichText(REdit, printRect_, printer_.LogPixelsX(),
                                                          printer_.LogPixelsY(), position);
     // A page that takes no character (margins larger than the page) would
@@ -34,6 +39,7 @@ void TRichEditForm::PrintFile() {
     printer_.NewPage();
   }
   job.End();
+  return whole;
 }
 
 }  // namespace engine

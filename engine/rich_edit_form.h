@@ -21,8 +21,10 @@ class TRichEditForm {
   // Margins in inches; left and right at the printer's horizontal
   // resolution, top and bottom at its vertical one.
   void SetMargins(double left, double right, double top, double bottom);
-  // One job; the text formatted into the margin rectangle page after page.
-  void PrintFile();
+  // One job; the text formatted into the margin rectangle page after page,
+  // a new page also at each page break. False when a line taller than the
+  // rectangle was printed cut.
+  bool PrintFile();
 
   const platform::TRect& PrintRect() const { return printRect_; }
   platform::RichTextDocument REdit;

@@ -6,14 +6,15 @@
 #include "engine/item_files.h"
 #include "engine/job_messages.h"
 #include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rich_text_render.h"
 #include "platform/system/file_paths.h"
 
 namespace engine {
 
-void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
+bool DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& placed,
                         const platform::TRect& deviceRect) {
   const auto* record = std::get_if<rcRichText>(&placed.entry->item->Data);
-  if (!record) return;
+  if (!record) return true;
   std::unique_ptr<platform::RichTextDocument> ownDocument;
   platform::RichTextDocument* document = context.richText;
   if (!document) {
@@ -26,8 +27,10 @@ void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
     // A file that exists but cannot be read is reported once a job and its
     // region left empty; the page goes on.
     if (!document->LoadFromFile(platform::NativePath(path))) {
-      ShowOncePerJob("Tessel: Rich text file could not be read: \"" + path + "\" ");
-      return;
+      ShowOncePerJob(document->TooLarge() ? "Tessel: Rich text file is too large, with " +
+                                             std::string(platform::kTooLargeText) + ": \"" + path + "\" "
+                                       : "Tessel: Rich text file could not be read: \"" + path + "\" ");
+      return true;
     }
   } else {
     document->Clear();
@@ -36,8 +39,12 @@ void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
   }
   // Rendered once: what does not fit the rectangle is not shown, and a
   // rich-text region never continues on another page.
-  context.canvas.FormatRichText(*document, deviceRect, context.richTextResolutionX,
-                                context.richTextResolutionY, 0);
+  const int32_t next = context.canvas.FormatRichText(*document, deviceRect, context.richTextResolutionX,
+                                                     context.richTextResolutionY, 0);
+  return next >= document->CharacterCount() &&
+         !platform::FitRichText(*document, deviceRect, context.richTextResolutionX,
+                                context.richTextResolutionY, 0)
+              .cut;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "designer/template_io/stored_letters.h"
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
+#include "platform/richtext/rich_text_document.h"
 #include "platform/system/file_paths.h"
 
 namespace designer {
@@ -38,6 +39,9 @@ bool TRichTextRegion::ShowTextOf(const std::string& systemPath) {
   if (!platform::SystemFileExists(systemPath)) return false;
   if (!FRichEdit->LoadFromFile(systemPath)) {
     FRichEdit->Repaint();
+    if (FRichEdit->LoadWasTooLarge()) {
+      throw platform::EFileError(std::string("The text is too large (") + platform::kTooLargeText + ")");
+    }
     throw platform::EFileError("Cannot open file \"" + systemPath + "\"");
   }
   FRichEdit->Repaint();

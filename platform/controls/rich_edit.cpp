@@ -46,7 +46,9 @@ void TRichEdit::SetLines(std::vector<std::string> lines) {
 
 bool TRichEdit::LoadFromFile(const std::string& systemPath) {
   auto loaded = std::make_unique<RichTextDocument>();
-  if (!loaded->LoadFromFile(NativeOfSystemPath(systemPath))) return false;
+  const bool read = loaded->LoadFromFile(NativeOfSystemPath(systemPath));
+  loadWasTooLarge_ = loaded->TooLarge();
+  if (!read) return false;
   document_ = std::move(loaded);
   lines_ = ParagraphsOf(*document_);
   fromFile_ = true;

@@ -25,6 +25,8 @@ class TRichEdit : public TWinControl {
   // system path (platform/system/file_paths.h). False (and the control
   // unchanged) when it cannot be read.
   bool LoadFromFile(const std::string& systemPath);
+  // The last LoadFromFile refused the file for the size of its text.
+  bool LoadWasTooLarge() const { return loadWasTooLarge_; }
 
   void Paint(QPainter& painter) override;
 
@@ -35,6 +37,7 @@ class TRichEdit : public TWinControl {
   void RebuildPlainDocument();
   std::vector<std::string> lines_;
   bool fromFile_ = false;
+  bool loadWasTooLarge_ = false;
   std::unique_ptr<RichTextDocument> document_;
 };
 

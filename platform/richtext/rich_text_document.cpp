@@ -13,6 +13,7 @@
 #include "platform/richtext/rich_text_writer.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/system/qt_application.h"
+#include "platform/text/text_file_encoding.h"
 #include "platform/text/win1252.h"
 
 namespace platform {
@@ -50,27 +51,54 @@ QTextCharFormat CharFormatOf(const TFont& font) {
   return format;
 }
 
+// Bytes enough for the most characters a document takes in any encoding;
+// a larger plain-text file is refused before it is decoded.
+constexpr size_t kMaxPlainTextBytes = 4 * RichTextWriter::kMaxCharacters + 4;
+// An RTF file may hold pictures, which are skipped, beside its text; but
+// the file is read whole into memory, so it too has a bound.
+constexpr std::uintmax_t kMaxFileBytes = 256 * 1024 * 1024;
+
 bool IsRtf(const std::string& bytes) { return bytes.starts_with("{\\rtf"); }
 
 // Lines end at CR LF, CR or LF; a break at the very end starts no new line.
-void WritePlainText(const std::string& bytes, const TFont& font, QTextDocument& document) {
+// A form feed starts a new page: the paragraph it ends, or the one it stands
+// before when it comes at the start of a line, is the last of its page, and
+// a line break right after it belongs to it.
+bool WritePlainText(const QString& text, const TFont& font, QTextDocument& document) {
   RichTextWriter writer(document);
   writer.SetCharFormat(CharFormatOf(font));
   bool breakPending = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char byte = bytes[i];
-    if (byte == '\r' || byte == '\n') {
-      if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  bool pageBreakPending = false;
+  bool afterFormFeed = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit == u'\r' || unit == u'\n') {
+      if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      if (afterFormFeed) {
+        afterFormFeed = false;
+        continue;
+      }
       if (breakPending) writer.EndParagraph();
       breakPending = true;
+      continue;
+    }
+    afterFormFeed = unit == u'\f';
+    if (unit == u'\f') {
+      if (!breakPending && !writer.AtParagraphStart()) breakPending = true;
+      pageBreakPending = true;
       continue;
     }
     if (breakPending) {
       writer.EndParagraph();
       breakPending = false;
     }
-    writer.Append(Win1252ToCodePoint(static_cast<unsigned char>(byte)));
+    if (pageBreakPending) {
+      writer.BreakPageBefore();
+      pageBreakPending = false;
+    }
+    writer.AppendUtf16(unit);
   }
+  return !writer.Overflowed();
 }
 
 }  // namespace
@@ -99,28 +127,42 @@ RichTextDocument::~RichTextDocument() = default;
 
 void RichTextDocument::LoadFromBytes(const std::string& bytes) {
   Clear();
+  bool whole = false;
   if (IsRtf(bytes)) {
-    ReadRtf(bytes, impl_->document);
-  } else {
-    WritePlainText(bytes, impl_->defaultFont, impl_->document);
+    whole = ReadRtf(bytes, impl_->document);
+  } else if (bytes.size() <= kMaxPlainTextBytes) {
+    whole = WritePlainText(DecodeTextFile(bytes), impl_->defaultFont, impl_->document);
+  }
+  if (!whole) {
+    Clear();
+    tooLarge_ = true;
   }
   impl_->hasContent = !impl_->document.isEmpty();
 }
+
+bool RichTextDocument::TooLarge() const { return tooLarge_; }
 
 bool RichTextDocument::LoadFromFile(const std::string& nativePath) {
   Clear();
   std::error_code error;
   // Only plain files: a device or a pipe could block or never end.
   if (!std::filesystem::is_regular_file(nativePath, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(nativePath, error);
+  if (error) return false;
+  if (size > kMaxFileBytes) {
+    tooLarge_ = true;
+    return false;
+  }
   std::ifstream file(nativePath, std::ios::binary);
   if (!file) return false;
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (file.bad()) return false;
   LoadFromBytes(bytes);
-  return true;
+  return !tooLarge_;
 }
 
 void RichTextDocument::Clear() {
+  tooLarge_ = false;
   impl_->document.clear();
   impl_->lines.Reset();
   impl_->hasContent = false;

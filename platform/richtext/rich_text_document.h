@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// Why a text is refused as too large, for the messages that say so.
+inline constexpr const char* kTooLargeText = "more than 4,000,000 characters or 200,000 paragraphs";
+
 class RichTextDocument {
  public:
   RichTextDocument();
@@ -17,10 +20,16 @@ class RichTextDocument {
   RichTextDocument(const RichTextDocument&) = delete;
   RichTextDocument& operator=(const RichTextDocument&) = delete;
 
-  // RTF when the bytes begin with "{\rtf", else Windows-1252 plain text.
+  // RTF when the bytes begin with "{\rtf", else plain text in the encoding
+  // its bytes show (platform/text/text_file_encoding.h). Text of more
+  // characters or paragraphs than RichTextWriter takes leaves the document
+  // empty and TooLarge() true.
   void LoadFromBytes(const std::string& bytes);
-  // False when the file cannot be read (the document is then empty).
+  // False when the file cannot be read or is too large (the document is then
+  // empty).
   bool LoadFromFile(const std::string& nativePath);
+  // The last load refused the text for its size.
+  bool TooLarge() const;
 
   void Clear();
   // Default character format for text added afterwards (SelAttributes of an
@@ -39,6 +48,7 @@ class RichTextDocument {
 
  private:
   std::unique_ptr<Impl> impl_;
+  bool tooLarge_ = false;
 };
 
 }  // namespace platform

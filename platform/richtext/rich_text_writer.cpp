@@ -41,6 +41,11 @@ void RichTextWriter::SetCharFormat(const QTextCharFormat& format) {
 void RichTextWriter::SetBlockFormat(const QTextBlockFormat& format) { blockFormat_ = format; }
 
 void RichTextWriter::Append(char32_t codePoint) {
+  if (overflowed_) return;
+  if (++characters_ > kMaxCharacters) {
+    overflowed_ = true;
+    return;
+  }
   DropLoneHighSurrogate();
   if (codePoint == 0x2029) {  // a paragraph separator is a paragraph end, never raw text
     EndParagraph();
@@ -79,10 +84,19 @@ void RichTextWriter::AppendUtf16(char16_t unit) {
 }
 
 void RichTextWriter::EndParagraph() {
+  if (overflowed_) return;
+  if (++paragraphs_ >= kMaxParagraphs) {
+    overflowed_ = true;
+    return;
+  }
   DropLoneHighSurrogate();
   Flush();
   ApplyParagraphFormats();
   cursor_.insertBlock(cursor_.blockFormat(), charFormat_);
+}
+
+bool RichTextWriter::AtParagraphStart() const {
+  return pending_.isEmpty() && highSurrogate_ == 0 && cursor_.atBlockStart();
 }
 
 void RichTextWriter::Flush() {
@@ -99,6 +113,12 @@ void RichTextWriter::DropLoneHighSurrogate() {
 
 void RichTextWriter::ApplyParagraphFormats() {
   if (blockFormat_) cursor_.setBlockFormat(*blockFormat_);
+  if (pageBreakBefore_) {
+    QTextBlockFormat pageBreak;
+    pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.mergeBlockFormat(pageBreak);
+    pageBreakBefore_ = false;
+  }
   // The paragraph mark's format gives an empty paragraph its height.
   cursor_.setBlockCharFormat(charFormat_);
 }

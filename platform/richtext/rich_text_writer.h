@@ -16,6 +16,12 @@ namespace platform {
 
 class RichTextWriter {
  public:
+  // The most one writer takes. A document costs its layout some hundred
+  // bytes a paragraph and some tens a character, so without a bound a file
+  // could take any amount of memory and time.
+  static constexpr qsizetype kMaxCharacters = 4'000'000;
+  static constexpr int kMaxParagraphs = 200'000;
+
   explicit RichTextWriter(QTextDocument& document);
   ~RichTextWriter();  // closes the last paragraph and the edit block
   RichTextWriter(const RichTextWriter&) = delete;
@@ -31,6 +37,13 @@ class RichTextWriter {
   // One UTF-16 unit; surrogate pairs are joined, lone halves become U+FFFD.
   void AppendUtf16(char16_t unit);
   void EndParagraph();
+  // True once more was written than the bounds above allow; what came after
+  // was dropped.
+  bool Overflowed() const { return overflowed_; }
+  // The paragraph being written starts a new page.
+  void BreakPageBefore() { pageBreakBefore_ = true; }
+  // Nothing written yet into the paragraph being written.
+  bool AtParagraphStart() const;
 
  private:
   void Flush();
@@ -42,6 +55,10 @@ class RichTextWriter {
   QTextCharFormat charFormat_;
   std::optional<QTextBlockFormat> blockFormat_;
   char16_t highSurrogate_ = 0;
+  bool pageBreakBefore_ = false;
+  bool overflowed_ = false;
+  qsizetype characters_ = 0;
+  int paragraphs_ = 0;
 };
 
 }  // namespace platform

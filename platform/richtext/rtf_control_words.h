@@ -19,9 +19,9 @@ enum class RtfWord : uint8_t {
   Red, Green, Blue,
   // paragraph format
   ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify,
-  LeftIndent, RightIndent, FirstIndent,
+  LeftIndent, RightIndent, FirstIndent, PageBreakBefore,
   // text
-  Paragraph, Character,
+  Paragraph, PageBreak, Character,
 };
 
 struct RtfWordInfo {

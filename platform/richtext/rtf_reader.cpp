@@ -44,6 +44,7 @@ struct ParagraphState {
   int32_t leftTwips = 0;
   int32_t rightTwips = 0;
   int32_t firstTwips = 0;
+  bool pageBreakBefore = false;
 };
 
 enum class Destination : uint8_t { Text, Skip, FontTable, ColorTable };
@@ -86,6 +87,7 @@ class RtfReader {
       : tokenizer_(rtf), writer_(document), fallbackFace_(document.defaultFont().family()) {}
 
   void Read();
+  bool Overflowed() const { return writer_.Overflowed(); }
 
  private:
   void OpenGroup();
@@ -316,8 +318,15 @@ void RtfReader::TextControlWord(const RtfToken& token, const RtfWordInfo& info) 
     case RtfWord::FirstIndent:
       Paragraph().firstTwips = ClampIndent(token.parameter);
       break;
+    case RtfWord::PageBreakBefore:
+      Paragraph().pageBreakBefore = TurnsOn(token);
+      break;
     case RtfWord::Paragraph:
       EndParagraph();
+      break;
+    case RtfWord::PageBreak:
+      EndParagraph();
+      writer_.BreakPageBefore();
       break;
     case RtfWord::Character:
       Character(info.character);
@@ -479,15 +488,17 @@ QTextBlockFormat RtfReader::BlockFormat() const {
   format.setLeftMargin(TwipsToLayoutUnits(paragraph.leftTwips));
   format.setRightMargin(TwipsToLayoutUnits(paragraph.rightTwips));
   format.setTextIndent(TwipsToLayoutUnits(paragraph.firstTwips));
+  if (paragraph.pageBreakBefore) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   return format;
 }
 
 }  // namespace
 
-void ReadRtf(std::string_view rtf, QTextDocument& document) {
+bool ReadRtf(std::string_view rtf, QTextDocument& document) {
   document.clear();
   RtfReader reader(rtf, document);
   reader.Read();
+  return !reader.Overflowed();
 }
 
 }  // namespace platform

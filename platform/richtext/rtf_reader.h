@@ -12,7 +12,8 @@ class QTextDocument;
 namespace platform {
 
 // Replaces the document's content. Malformed input gives whatever text was
-// read up to the fault; it never throws.
-void ReadRtf(std::string_view rtf, QTextDocument& document);
+// read up to the fault; it never throws. False when the text is larger than
+// a RichTextWriter takes (the document then holds only its beginning).
+bool ReadRtf(std::string_view rtf, QTextDocument& document);
 
 }  // namespace platform

@@ -102,6 +102,31 @@ TEST_F(HostileFiles, FoldersPipesAndDevicesAsPicturesAndRtfFilesAreNoFiles) {
   ExpectSavedDesignReadsBack();
 }
 
+// Text files as Notepad and others write them show in their own encoding;
+// a text too large to lay out is refused with its reason, at once.
+TEST_F(HostileFiles, TextFilesShowInTheirEncodingAndTooLargeOnesAreRefused) {
+  const std::string cafe = "Caf\xc3\xa9 \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";
+  std::string utf16 = "\xff\xfe";
+  for (const char16_t unit : u"Café Привет") {
+    if (unit != 0) utf16 += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  }
+  Write("RTFS/bom.txt", "\xef\xbb\xbf" + cafe + "\r\n");
+  Write("RTFS/plain.txt", cafe);
+  Write("RTFS/unicode.txt", utf16);
+  for (const char* file : {"RTFS\\bom.txt", "RTFS\\plain.txt", "RTFS\\unicode.txt"}) {
+    EXPECT_EQ(OpenRegionsWith("", WindowsPath(file)), Texts{}) << file;
+    ASSERT_NE(Notes(), nullptr);
+    // Direct text is Windows-1252: the Cyrillic letters have no byte there.
+    EXPECT_EQ(Notes()->FRichEdit->Lines(), std::vector<std::string>{"Caf\xe9 ??????"}) << file;
+  }
+  Write("RTFS/run.txt", std::string(4'000'001, 'x'));
+  const std::string path = WindowsPath("RTFS\\run.txt");
+  EXPECT_EQ(OpenRegionsWith("", path),
+            Texts{"\"" + path + "\" could not be read: The text is too large (more than 4,000,000 characters or 200,000 "
+                  "paragraphs). Its region stays empty."});
+  ExpectRegionsEmptyAndTheRestRead();
+}
+
 TEST_F(HostileFiles, FoldersPipesAndDevicesAsTemplatesOpenNothing) {
   std::filesystem::create_directories(folder() + "/folder.qnf");
   MakePipe("pipe.qnf");

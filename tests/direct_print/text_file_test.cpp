@@ -6,6 +6,8 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/zbx_qn.h"
 #include "platform/printing/recording_printer.h"
@@ -73,6 +75,26 @@ TEST(TextFilePrinting, MarginsWiderThanThePageEndTheJob) {
   ASSERT_EQ(printer.Jobs.size(), 1u);
   EXPECT_TRUE(printer.Jobs[0].ended);
   EXPECT_LE(printer.Jobs[0].pages.size(), 1u);
+}
+
+// Text beyond what the layout is bounded for is refused before any job,
+// whether it is one run of characters or many short lines.
+TEST(TextFilePrinting, TooLargeTextIsRefusedWithItsReason) {
+  testing::TempFolder folder("tessel-textfile-large");
+  for (const auto& [file, bytes] : {std::pair{"run.txt", std::string(4'000'001, 'x')},
+                                    std::pair{"lines.txt", std::string(200'000, '\n') + "x"}}) {
+    const std::string name = folder / file;
+    testing::WriteText(name, bytes);
+    platform::ScopedMessageRecorder messages;
+    platform::RecordingPrinter printer;
+    platform::TPrinter* previous = platform::SetPrinter(&printer);
+    EXPECT_EQ(zBxPrintFile(name.c_str()), 0);
+    platform::SetPrinter(previous);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Tessel: File: \"" + name +
+                                                         "\" is too large to print: it holds more than "
+                                                         "4,000,000 characters or 200,000 paragraphs. "});
+    EXPECT_TRUE(printer.Jobs.empty());
+  }
 }
 
 // A long text through the PDF backend: every page inside the margins, every

@@ -40,11 +40,31 @@ TEST(PlainText, LinesEndAtCrLfCrOrLf) {
   EXPECT_EQ(LoadDocument("\r\n")->PlainText(), "");
 }
 
-TEST(PlainText, BytesAreWindows1252AndControlsOtherThanTabGo) {
-  EXPECT_EQ(LoadDocument("caf\xe9 \x80\tx")->PlainText(), "café €\tx");
-  EXPECT_EQ(LoadDocument(std::string("a\0b\fc\x1b", 6))->PlainText(), "abc");
-  // A text file is Windows-1252 whatever it holds.
-  EXPECT_EQ(LoadDocument("\\ansicpg1250 Prosz\xea \x82\xa0")->PlainText(), "\\ansicpg1250 Proszê ‚\u00a0");
+// Read as the rich edit control recognises a text file: a byte order mark
+// decides, else valid UTF-8 with letters beyond ASCII, else Windows-1252.
+TEST(PlainText, EncodingIsRecognisedAndControlsOtherThanTabGo) {
+  using namespace std::string_literals;
+  const struct {
+    std::string bytes;
+    const char* text;
+  } cases[] = {
+      {"caf\xe9 \x80\tx", "café €\tx"},
+      {"a\0b\x01" "c\x1b"s, "abc"},
+      {"\\ansicpg1250 Prosz\xea \x82\xa0", "\\ansicpg1250 Proszê ‚\u00a0"},
+      {"\xef\xbb\xbf" "Caf\xc3\xa9 \xd0\x9f\xd1\x80", "Café Пр"},
+      {"Caf\xc3\xa9 \xd0\x9f\xd1\x80", "Café Пр"},
+      {"\xef\xbb\xbf", ""},
+      {"\xff\xfe" "C\0\xe9\0\x1f\x04\r\0\n\0x\0"s, "Cé\u041f\nx"},
+      {"\xfe\xff" "\0C\0\xe9\x04\x1f"s, "Cé\u041f"},
+      {"\xff\xfe" "A\0B"s, "A"},  // an odd last byte is no character
+      // Not UTF-8: an overlong form, a surrogate, a sequence cut off.
+      {"\xc0\xaf\xc3\xa9", "À¯Ã©"},
+      {"\xed\xa0\x80", "í\u00a0€"},
+      {"ok \xc3", "ok Ã"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(LoadDocument(row.bytes)->PlainText(), row.text) << row.bytes;
+  }
 }
 
 TEST(PlainText, TakesTheDefaultFont) {

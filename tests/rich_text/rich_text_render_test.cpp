@@ -132,28 +132,35 @@ TEST(RenderRichText, TabsStopEveryHalfInch) {
 }
 
 TEST(RenderRichText, TheLargestFontRendersAtLowResolution) {
-  // 1638 points make a line of 25.4 inches.
+  // 1638 points make a line of 25.4 inches: cut in 25 inches, whole in 26.
   const auto document = tessel_test::LoadDocument("{\\rtf1\\fs99999 W}");
+  for (const int height : {250, 260}) {
+    const platform::RichTextFit fit =
+        platform::FitRichText(*document, TRect{0, 0, 300, height}, 10, 10, 0);
+    EXPECT_EQ(fit.next, 1);
+    EXPECT_EQ(fit.cut, height == 250);
+  }
   QImage page = WhitePage(320, 320);
   QPainter painter(&page);
-  EXPECT_EQ(RenderRichText(painter, *document, TRect{0, 0, 300, 250}, 10, 10, 0), 0);
   EXPECT_EQ(RenderRichText(painter, *document, TRect{0, 0, 300, 260}, 10, 10, 0), 1);
   painter.end();
   EXPECT_GT(InkBounds(page).height(), 150);
 }
 
-TEST(RenderRichText, NothingDrawnWhenNotOneLineFits) {
+TEST(RenderRichText, ALineTallerThanTheRectangleIsDrawnCutAndAnEmptyOneDrawsNothing) {
   RichTextDocument document;
   AddLines(document, TFont{"ARIAL", 36, 0, 0}, {"AAAA", "BBBB"});
   QImage page = WhitePage(400, 400);
   QPainter painter(&page);
-  EXPECT_EQ(RenderRichText(painter, document, TRect{0, 0, 400, 40}, 100, 100, 0), 0);
-  EXPECT_EQ(RenderRichText(painter, document, TRect{0, 0, 400, 40}, 100, 100, 5), 5);
+  EXPECT_EQ(RenderRichText(painter, document, TRect{0, 0, 400, 40}, 100, 100, 0), 5);
+  EXPECT_TRUE(platform::FitRichText(document, TRect{0, 0, 400, 40}, 100, 100, 5).cut);
   EXPECT_EQ(RenderRichText(painter, document, TRect{0, 0, 0, 400}, 100, 100, 0), 0);
   EXPECT_EQ(RenderRichText(painter, document, TRect{50, 50, 10, 400}, 100, 100, 0), 0);
   EXPECT_EQ(RenderRichText(painter, document, TRect{0, 0, 400, 400}, 0, 100, 0), 0);
   painter.end();
-  EXPECT_TRUE(InkBounds(page).isEmpty());
+  const QRect ink = InkBounds(page);
+  EXPECT_FALSE(ink.isEmpty());
+  EXPECT_LT(ink.bottom(), 40);
 }
 
 TEST(RenderRichText, PositionsAtOrPastTheEndDrawNothing) {
