@@ -84,6 +84,44 @@ TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
             "zbx_host: " + script.string() + ", line 3: unknown function \"zBxStartRegion\"\n");
 }
 
+// Scripts as editors save them: the engine gets Windows-1252 whichever
+// encoding the file was written in, or the line it cannot be given is named.
+TEST(ZbxHost, ReadsScriptsInTheEncodingTheirEditorSavedThem) {
+  struct Case {
+    std::string bytes;  // the value of the second line's call
+    std::string received;
+    std::string error;
+  };
+  const std::string mark = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      {"Caf\xE9", "Caf\xE9", ""},                                 // Windows-1252
+      {"Caf\xC3\xA9 \xE2\x82\xAC\xC5\xB8", "Caf\xE9 \x80\x9F", ""},  // UTF-8 without a mark
+      {"\xC3\xA9\xE9", "\xC3\xA9\xE9", ""},                            // no UTF-8: Windows-1252
+      {"Caf\xD0\x9F", "", "line 2: \"\xD0\x9F\" cannot be sent to the engine, whose text is Windows-1252"},
+  };
+  for (const bool marked : {false, true}) {
+    for (const Case& c : cases) {
+      ScratchFolder scratch;
+      const auto script = scratch.Write("enc.txt", (marked ? mark : "") + "zBxPrintReport()\n" +
+                                                       "zBxSetVariable(\"V\",\"" + c.bytes + "\")\n");
+      const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
+      const bool windows1252 = c.bytes.find('\xE9') != std::string::npos;
+      if (marked && windows1252) {
+        EXPECT_EQ(run.exitCode, kScriptStopped) << c.bytes;
+        EXPECT_EQ(run.err, "zbx_host: " + script.string() +
+                               ", line 2: the script is marked as UTF-8, but this line is no UTF-8\n");
+      } else if (!c.error.empty()) {
+        EXPECT_EQ(run.exitCode, kScriptStopped) << c.bytes;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zbx_host: " + script.string() + ", " + c.error + "\n");
+      } else {
+        EXPECT_EQ(run.exitCode, 0) << c.bytes << run.err;
+        EXPECT_NE(run.out.find("stub set [V] [" + c.received + "]\n"), std::string::npos) << run.out;
+      }
+    }
+  }
+}
+
 TEST(ZbxHost, StopsAtTheLineWhereAValueDoesNotFit) {
   ScratchFolder scratch;
   const auto script = scratch.Write("stop.txt",

@@ -36,15 +36,16 @@ struct Printed {
   Strings lines;  // the page's text, line by line, without empty lines
 };
 
-Printed PrintTemplate(const std::string& templateBytes, const std::string& calls) {
+Printed PrintTemplate(const std::string& templateBytes, const std::string& calls,
+                      std::vector<std::string> environment = {}) {
   host_test::ScratchFolder scratch;
   scratch.Write("values.qnf", templateBytes);
   const std::filesystem::path script = scratch.Write(
       "values.txt", "zBxCreateReport(fileLocation^\"values.qnf\")\n" + calls + "zBxPrintReport()\nzBxFreeReport()\n");
   const std::string pdf = (scratch.Path() / "values.pdf").string();
   Printed printed;
-  printed.run =
-      host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, {"ZBX_PRINT_TO=" + pdf});
+  environment.push_back("ZBX_PRINT_TO=" + pdf);
+  printed.run = host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, environment);
   for (const std::string& line :
        host_test::Lines(CommandOutput("pdftotext -f 1 -l 1 -layout '" + pdf + "' - 2>/dev/null"))) {
     const std::size_t first = line.find_first_not_of(" \f");
@@ -85,6 +86,42 @@ TEST_F(PrintedValues, ATemplateWhoseLinesEndInCrAlonePrints) {
     EXPECT_EQ(printed.run.err.find("Tessel: "), std::string::npos) << printed.run.err;
     EXPECT_EQ(printed.run.out.find(") = -"), std::string::npos) << printed.run.out;
     EXPECT_EQ(printed.lines, (Strings{"Items", "Apples", "Pears"})) << (lineEnd[1] ? "CR LF" : "CR");
+  }
+}
+
+std::string SystemVariable(int number, int top, const std::string& type) {
+  return "[RC" + std::to_string(number) + "]\nNAME=V" + std::to_string(number) + "\nLEFT=10\nTOP=" +
+         std::to_string(top) + "\nWIDTH=300\nHEIGHT=20\nPARENT=REPORT\nVARTYPE=" + type +
+         "\nSTYLE=DEFAULTSTYLE\nHLSTYLE=DEFAULTSTYLE\n";
+}
+
+// The system's own text reaches the page whole, in the locale the user's
+// LANG names, with nothing left of a time zone the locale writes in brackets.
+TEST_F(PrintedValues, DatesAndTimesPrintAsTheLocaleWritesThem) {
+  struct Row {
+    const char* lang;
+    const char* inDate;
+    const char* inTime;
+  };
+  const Row rows[] = {{"es_ES.UTF-8", "/", ":"},
+                      {"ja_JP.UTF-8", "/", "\u79D2"},
+                      {"ko_KR.UTF-8", ". ", "\uCD08"},
+                      {"ar_EG.UTF-8", "\u0662\u0660", ":"}};
+  const std::string text = std::string(kHead) + "[REPORT]\nRC1=VARIABLE\nRC2=VARIABLE\nRC3=VARIABLE\n" +
+                           SystemVariable(1, 10, "Date") + SystemVariable(2, 40, "Time") +
+                           SystemVariable(3, 70, "DateTime");
+  for (const Row& row : rows) {
+    const Printed printed =
+        PrintTemplate(text, "", {std::string("LANG=") + row.lang, "LC_ALL=", "LC_TIME="});
+    ASSERT_EQ(printed.run.exitCode, 0) << printed.run.err;
+    ASSERT_EQ(printed.lines.size(), 3u) << row.lang << "\n" << printed.run.err;
+    EXPECT_NE(printed.lines[0].find(row.inDate), std::string::npos) << row.lang << ": " << printed.lines[0];
+    EXPECT_NE(printed.lines[1].find(row.inTime), std::string::npos) << row.lang << ": " << printed.lines[1];
+    for (const std::string& line : printed.lines) {
+      for (const char* wrong : {"?", "(", "[", "UTC"}) {
+        EXPECT_EQ(line.find(wrong), std::string::npos) << row.lang << ": " << line;
+      }
+    }
   }
 }
 
