@@ -1,5 +1,6 @@
 #include "host/script_text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "host/script_error.h"
@@ -37,31 +38,56 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos) {
   return length;
 }
 
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = SequenceLength(text, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
 // Valid UTF-8 with at least one letter of more than one byte: plain ASCII
 // reads the same either way, and Windows-1252 letters above 0x7F almost
 // never form valid sequences.
 bool IsMultiByteUtf8(std::string_view text) {
-  bool multiByte = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = SequenceLength(text, pos);
-    if (length == 0) return false;
-    multiByte = multiByte || length > 1;
-    pos += length;
-  }
-  return multiByte;
+  return IsUtf8(text) && std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
-// The first letter of the line that Windows-1252 cannot hold, or the
-// first byte that is no UTF-8.
-std::string FirstUnheldLetter(std::string_view line) {
-  for (std::size_t pos = 0; pos < line.size();) {
-    const std::size_t length = SequenceLength(line, pos);
-    if (length == 0) return {};
-    const std::string_view letter = line.substr(pos, length);
+// The first letter of valid UTF-8 text that Windows-1252 cannot hold.
+std::string FirstUnheldLetter(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t length = SequenceLength(utf8, pos);
+    const std::string_view letter = utf8.substr(pos, length);
     if (!platform::Utf8ToWin1252Exactly(letter)) return std::string(letter);
     pos += length;
   }
   return {};
+}
+
+// Where the line's "--" comment starts, outside a string literal; the
+// line's length when it has none.
+std::size_t CommentStart(std::string_view line) {
+  bool inString = false;
+  for (std::size_t pos = 0; pos < line.size(); ++pos) {
+    if (line[pos] == '"') inString = !inString;
+    if (!inString && line.substr(pos, 2) == "--") return pos;
+  }
+  return line.size();
+}
+
+// The line in Windows-1252. A comment never reaches the engine, so its
+// letters may be any: those the code page lacks become "?".
+std::string LineInEngineCodePage(std::string_view line, int lineNumber) {
+  if (std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(line)) return *converted;
+  if (!IsUtf8(line)) throw ScriptError(lineNumber, "the script is marked as UTF-8, but this line is no UTF-8");
+  const std::string_view code = line.substr(0, CommentStart(line));
+  const std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(code);
+  if (!converted) {
+    throw ScriptError(lineNumber, "\"" + FirstUnheldLetter(code) +
+                                      "\" cannot be sent to the engine, whose text is Windows-1252");
+  }
+  return *converted + platform::Utf8ToWin1252(line.substr(code.size()));
 }
 
 }  // namespace
@@ -77,15 +103,7 @@ std::string ScriptTextInEngineCodePage(std::string_view bytes) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
     const std::string_view line = bytes.substr(start, end - start);
-    const std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(line);
-    if (!converted) {
-      const std::string letter = FirstUnheldLetter(line);
-      throw ScriptError(lineNumber, letter.empty()
-                                        ? std::string("the script is marked as UTF-8, but this line is no UTF-8")
-                                        : "\"" + letter + "\" cannot be sent to the engine, whose text is "
-                                                          "Windows-1252");
-    }
-    text += *converted;
+    text += LineInEngineCodePage(line, lineNumber);
     if (end < bytes.size()) text += '\n';
     start = end + 1;
   }

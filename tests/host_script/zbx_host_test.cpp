@@ -86,6 +86,7 @@ TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
 
 // Scripts as editors save them: the engine gets Windows-1252 whichever
 // encoding the file was written in, or the line it cannot be given is named.
+// A comment, which the engine never sees, may hold any letter.
 TEST(ZbxHost, ReadsScriptsInTheEncodingTheirEditorSavedThem) {
   struct Case {
     std::string bytes;  // the value of the second line's call
@@ -103,7 +104,8 @@ TEST(ZbxHost, ReadsScriptsInTheEncodingTheirEditorSavedThem) {
     for (const Case& c : cases) {
       ScratchFolder scratch;
       const auto script = scratch.Write("enc.txt", (marked ? mark : "") + "zBxPrintReport()\n" +
-                                                       "zBxSetVariable(\"V\",\"" + c.bytes + "\")\n");
+                                                       "zBxSetVariable(\"V\",\"" + c.bytes + "\")\n" +
+                                                       "-- \xD0\x9F\xD1\x80\xD0\xB8 \"--\"\n");
       const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
       const bool windows1252 = c.bytes.find('\xE9') != std::string::npos;
       if (marked && windows1252) {
