@@ -9,7 +9,9 @@
 namespace platform {
 
 struct CanvasCall {
-  enum class Kind { TextOut, TextOutUnicode, MoveTo, LineTo, Rectangle, RoundRect, Ellipse, StretchDIBits, FormatRichText };
+  enum class Kind {
+    TextOut, TextOutUnicode, MoveTo, LineTo, Rectangle, RoundRect, Ellipse, StretchDIBits, FormatRichText
+  };
   Kind kind;
   TRect rect;          // TextOut/MoveTo/LineTo: (x, y, x, y); StretchDIBits: (x, y, x+w, y+h)
   int32_t extra1 = 0;  // RoundRect corner width; StretchDIBits picture width; FormatRichText resolution X / first char

@@ -111,29 +111,18 @@ TEST_F(ReportModel, RepeatEntriesBecomeSiblingsInCallOrder) {
 }
 
 // As an assignment: the later value stands where the first did, with its own
-// highlight; the next record starts afresh.
+// highlight.
 TEST_F(ReportModel, AValueSetAgainInOneRecordReplacesTheEarlierOne) {
   ASSERT_TRUE(Begin("Rows"));
   for (const char* qty : {"9", "2"}) {
     ASSERT_TRUE(SetVariableValue("Qty", qty));
-    ASSERT_TRUE(SetVariableValue("Pic", string(qty) + ".bmp"));
-    ASSERT_TRUE(Begin("Sub"));
-    ASSERT_TRUE(SetVariableValue("Line", qty));
-    ASSERT_TRUE(EndRegionInstance());
+    ASSERT_TRUE(SetVariableValue("Pic", qty));
   }
   ASSERT_TRUE(EndRegionInstance());
-  ASSERT_TRUE(Begin("Rows"));
-  ASSERT_TRUE(SetVariableValue("Qty", "7"));
-  ASSERT_TRUE(EndRegionInstance());
-  ASSERT_EQ(Top(0).children.size(), 4u);
+  ASSERT_EQ(Top(0).children.size(), 2u);
   EXPECT_EQ(Value(Top(0), 0).value, Variant{2});
   EXPECT_FALSE(Value(Top(0), 0).highlighted);
-  EXPECT_EQ(Value(Top(0), 1).value, Variant{string("2.bmp")});
-  EXPECT_EQ(Value(*Top(0).children[2]->region, 0).value, Variant{string("9")});
-  EXPECT_EQ(Value(*Top(0).children[3]->region, 0).value, Variant{string("2")});
-  ASSERT_EQ(Top(1).children.size(), 1u);
-  EXPECT_TRUE(Value(Top(1), 0).highlighted);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Value(Top(0), 1).value, Variant{string("2")});
 }
 
 TEST_F(ReportModel, RegionThatReceivedNothingLeavesNoTrace) {

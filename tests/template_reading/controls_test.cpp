@@ -235,26 +235,20 @@ TEST_F(TemplateReading, VariableTypesAndRuleValues) {
 // A word outside the table is told, and the variable keeps its values as
 // text; the report can still be printed.
 TEST_F(TemplateReading, EveryVariableTypeWordHasItsCode) {
-  struct Word {
-    const char* word;
-    uint8_t code;
-    bool told;
-  };
-  const Word words[] = {
-      {"string", kVarString, false},       {"integer", kVarInteger, false}, {"floatingPoint", kVarFloatingPoint, false},
-      {"Page #", kVarPageNumber, false},   {"# Pages", kVarPageCount, false}, {"Date", kVarDate, false},
-      {"Time", kVarTime, false},           {"DateTime", kVarDateTime, false}, {"String", kVarString, true},
-      {"INTEGER", kVarString, true},       {"floatingpoint", kVarString, true}, {"bogus", kVarString, true},
-      {"", kVarString, true}};
-  for (const Word& word : words) {
+  const std::pair<const char*, uint8_t> words[] = {
+      {"string", kVarString},     {"integer", kVarInteger},   {"floatingPoint", kVarFloatingPoint},
+      {"Page #", kVarPageNumber}, {"# Pages", kVarPageCount}, {"Date", kVarDate},
+      {"Time", kVarTime},         {"DateTime", kVarDateTime}, {"String", kVarString},
+      {"INTEGER", kVarString},    {"floatingpoint", kVarString}, {"bogus", kVarString}, {"", kVarString}};
+  for (const auto& [word, code] : words) {
     messages_.Clear();
-    const TemplateList& root =
-        LoadControl("VARIABLE", std::string("NAME=Price\nVARTYPE=") + word.word + "\n");
-    EXPECT_EQ(FindTemplateItem(root, "Price")->As<rcVariable>().VarType, word.code) << word.word;
-    const std::vector<std::string> told{"Tessel: Variable \"Price\" has the unknown type \"" +
-                                        std::string(word.word) + "\"; its values are printed as text."};
-    EXPECT_EQ(Messages(), word.told ? told : std::vector<std::string>{}) << word.word;
-    EXPECT_FALSE(ErrorFlag()) << word.word;
+    const TemplateList& root = LoadControl("VARIABLE", std::string("NAME=Price\nVARTYPE=") + word + "\n");
+    EXPECT_EQ(FindTemplateItem(root, "Price")->As<rcVariable>().VarType, code) << word;
+    const bool told = code == kVarString && std::string_view(word) != "string";
+    const std::string message = "Tessel: Variable \"Price\" has the unknown type \"" + std::string(word) +
+                                "\"; its values are printed as text.";
+    EXPECT_EQ(Messages(), told ? std::vector<std::string>{message} : std::vector<std::string>{});
+    EXPECT_FALSE(ErrorFlag()) << word;
     FreeTemplate();
   }
 }

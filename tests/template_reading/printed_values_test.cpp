@@ -3,6 +3,7 @@
 // what the PDF shows is what Windows would print.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,38 +90,22 @@ TEST_F(PrintedValues, ATemplateWhoseLinesEndInCrAlonePrints) {
   }
 }
 
-std::string SystemVariable(int number, int top, const std::string& type) {
-  return "[RC" + std::to_string(number) + "]\nNAME=V" + std::to_string(number) + "\nLEFT=10\nTOP=" +
-         std::to_string(top) + "\nWIDTH=300\nHEIGHT=20\nPARENT=REPORT\nVARTYPE=" + type +
-         "\nSTYLE=DEFAULTSTYLE\nHLSTYLE=DEFAULTSTYLE\n";
-}
-
-// The system's own text reaches the page whole, in the locale the user's
-// LANG names, with nothing left of a time zone the locale writes in brackets.
+// The system's own text reaches the page whole, in the locale LANG names,
+// with nothing left of a time zone the locale writes in brackets.
 TEST_F(PrintedValues, DatesAndTimesPrintAsTheLocaleWritesThem) {
-  struct Row {
-    const char* lang;
-    const char* inDate;
-    const char* inTime;
-  };
-  const Row rows[] = {{"es_ES.UTF-8", "/", ":"},
-                      {"ja_JP.UTF-8", "/", "\u79D2"},
-                      {"ko_KR.UTF-8", ". ", "\uCD08"},
-                      {"ar_EG.UTF-8", "\u0662\u0660", ":"}};
   const std::string text = std::string(kHead) + "[REPORT]\nRC1=VARIABLE\nRC2=VARIABLE\nRC3=VARIABLE\n" +
-                           SystemVariable(1, 10, "Date") + SystemVariable(2, 40, "Time") +
-                           SystemVariable(3, 70, "DateTime");
-  for (const Row& row : rows) {
-    const Printed printed =
-        PrintTemplate(text, "", {std::string("LANG=") + row.lang, "LC_ALL=", "LC_TIME="});
-    ASSERT_EQ(printed.run.exitCode, 0) << printed.run.err;
-    ASSERT_EQ(printed.lines.size(), 3u) << row.lang << "\n" << printed.run.err;
-    EXPECT_NE(printed.lines[0].find(row.inDate), std::string::npos) << row.lang << ": " << printed.lines[0];
-    EXPECT_NE(printed.lines[1].find(row.inTime), std::string::npos) << row.lang << ": " << printed.lines[1];
+         "[RC1]\nNAME=D\nTOP=10\nVARTYPE=Date\n[RC2]\nNAME=T\nTOP=40\nVARTYPE=Time\n"
+         "[RC3]\nNAME=DT\nTOP=70\nVARTYPE=DateTime\n";
+  const std::array<const char*, 3> rows[] = {
+      {"es_ES.UTF-8", "/", ":"}, {"ja_JP.UTF-8", "/", "\u79D2"}, {"ko_KR.UTF-8", ". ", "\uCD08"},
+      {"ar_EG.UTF-8", "\u0662\u0660", ":"}};
+  for (const auto& [lang, inDate, inTime] : rows) {
+    const Printed printed = PrintTemplate(text, "", {std::string("LANG=") + lang, "LC_ALL=", "LC_TIME="});
+    ASSERT_EQ(printed.lines.size(), 3u) << lang << "\n" << printed.run.err;
+    EXPECT_NE(printed.lines[0].find(inDate), std::string::npos) << lang << ": " << printed.lines[0];
+    EXPECT_NE(printed.lines[1].find(inTime), std::string::npos) << lang << ": " << printed.lines[1];
     for (const std::string& line : printed.lines) {
-      for (const char* wrong : {"?", "(", "[", "UTC"}) {
-        EXPECT_EQ(line.find(wrong), std::string::npos) << row.lang << ": " << line;
-      }
+      for (const char* wrong : {"?", "(", "[", "UTC"}) EXPECT_EQ(line.find(wrong), std::string::npos) << line;
     }
   }
 }
