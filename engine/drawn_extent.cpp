@@ -18,6 +18,7 @@ struct DrawnText {
   platform::TPoint corner;
   const rcStyle* style = nullptr;
   std::string text;
+  bool systemText = false;  // UTF-8, as VariableText gives dates and times
 };
 
 std::optional<DrawnText> TextOf(const TPlacedItem& placed, int32_t pageNumber,
@@ -29,10 +30,10 @@ std::optional<DrawnText> TextOf(const TPlacedItem& placed, int32_t pageNumber,
   const auto* variable = std::get_if<rcVariable>(&item.Data);
   if (variable == nullptr || item.ItemType != kVariable) return std::nullopt;
   const rcVariableData* data = placed.entry->value.get();
-  std::optional<std::string> text = VariableText(*variable, data, pageNumber, pageCount);
+  std::optional<VariableTextOut> text = VariableText(*variable, data, pageNumber, pageCount);
   if (!text) return DrawnText{placed.origin, nullptr, {}};
   const rcStyle* style = data && data->highlighted ? variable->HighlightStyle : variable->Style;
-  return DrawnText{placed.origin, style, std::move(*text)};
+  return DrawnText{placed.origin, style, std::move(text->text), text->systemText};
 }
 
 TRect TextRect(const DeviceTransform& transform, const DrawnText& drawn, platform::TPoint size) {
@@ -43,6 +44,11 @@ TRect TextRect(const DeviceTransform& transform, const DrawnText& drawn, platfor
 const platform::TFont& FontOf(const DrawnText& drawn) {
   static const platform::TFont kCanvasFont;
   return drawn.style ? drawn.style->Font : kCanvasFont;
+}
+
+platform::TPoint SizeOf(const DrawnText& drawn, int32_t pixelsPerInch) {
+  return drawn.systemText ? platform::DrawnUnicodeTextSize(FontOf(drawn), drawn.text, pixelsPerInch)
+                          : platform::DrawnTextSize(FontOf(drawn), drawn.text, pixelsPerInch);
 }
 
 std::optional<TRect> BorderExtent(const DeviceTransform& transform, const TRect& rect,
@@ -58,8 +64,7 @@ std::optional<TRect> DrawnExtent(const TPlacedItem& placed, const DeviceTransfor
   if (!placed.entry || !placed.entry->item) return std::nullopt;
   if (const std::optional<DrawnText> drawn = TextOf(placed, pageNumber, pageCount)) {
     if (drawn->text.empty()) return std::nullopt;
-    return TextRect(transform, *drawn,
-                    platform::DrawnTextSize(FontOf(*drawn), drawn->text, pixelsPerInch));
+    return TextRect(transform, *drawn, SizeOf(*drawn, pixelsPerInch));
   }
   const rcDefItem& item = *placed.entry->item;
   switch (item.ItemType) {
@@ -95,13 +100,12 @@ bool DrawnWithin(const TPlacedItem& placed, const DeviceTransform& transform,
   if (!placed.entry || !placed.entry->item) return true;
   if (const std::optional<DrawnText> drawn = TextOf(placed, pageNumber, pageCount)) {
     if (drawn->text.empty()) return true;
-    // Most texts lie well inside: no need to lay them out to know.
+    // Most texts lie well inside: no need to lay them out to know. A UTF-8
+    // text has no more characters than bytes.
     const platform::TPoint bound =
         platform::DrawnTextBound(FontOf(*drawn), drawn->text.size(), pixelsPerInch);
     if (LiesWithin(TextRect(transform, *drawn, bound), area)) return true;
-    return LiesWithin(TextRect(transform, *drawn,
-                               platform::DrawnTextSize(FontOf(*drawn), drawn->text, pixelsPerInch)),
-                      area);
+    return LiesWithin(TextRect(transform, *drawn, SizeOf(*drawn, pixelsPerInch)), area);
   }
   const std::optional<TRect> extent =
       DrawnExtent(placed, transform, pixelsPerInch, pageNumber, pageCount);

@@ -67,11 +67,15 @@ void DrawVariable(const ItemDrawingContext& context, const TPlacedItem& placed, 
   const rcVariableData* data = placed.entry->value.get();
   const rcStyle* style = data && data->highlighted ? variable.HighlightStyle : variable.Style;
   if (style) canvas.Font = style->Font;
-  const std::optional<std::string> text =
+  const std::optional<VariableTextOut> text =
       VariableText(variable, data, context.pageNumber, context.pageCount);
   if (!text) return;
   const platform::TPoint at = DevicePoint(context.transform, placed.origin);
-  canvas.TextOut(at.X, at.Y, *text);
+  if (text->systemText) {
+    canvas.TextOutUnicode(at.X, at.Y, text->text);
+  } else {
+    canvas.TextOut(at.X, at.Y, text->text);
+  }
 }
 
 void DrawShapeRegion(const ItemDrawingContext& context, const TPlacedItem& placed, const rcShapeRegion& shape) {

@@ -30,8 +30,9 @@ void ReleaseReport() {
 // Styles come first: labels, variables and rich-text regions look their
 // styles up while they are read. A number in the file that is no number ends
 // the reading; what was read so far stays, and the error flag keeps the
-// report from being printed.
-void ReadTemplate(const std::string& windowsPath) {
+// report from being printed. The message names the template as the host
+// named it.
+void ReadTemplate(const std::string& windowsPath, const std::string& hostName) {
   TemplateList& root = OpenTemplate(windowsPath);
   try {
     ReadTemplateSection(root, "STYLES");
@@ -39,7 +40,7 @@ void ReadTemplate(const std::string& windowsPath) {
     EnsureReportItem(root);
     ReadTemplateSection(root, "REPORT");
   } catch (const std::invalid_argument& conversion) {
-    ShowMessage(std::string("Tessel: ") + conversion.what());
+    ShowMessage(std::string("Tessel: ") + conversion.what() + " in \"" + hostName + "\".");
     SetErrorFlag();
   }
   EnsureReportItem(root);
@@ -67,7 +68,7 @@ void CreateReport(const std::string& fileName) {
     return;
   }
 
-  ReadTemplate(path);
+  ReadTemplate(path, fileName);
   InitInstances();
   InitPageList();
   ClearLaidOut();

@@ -219,10 +219,19 @@ bool SetVariableValue(const std::string& name, const std::string& text) {
     data->value = text;
   }
 
+  // A value set again in the same record replaces the earlier one, as an
+  // assignment does, where it stood: two values would print on one spot.
+  InstanceList& open = OpenList();
+  for (auto& entry : open) {
+    if (entry->item == item && entry->value) {
+      entry->value = std::move(data);
+      return true;
+    }
+  }
   auto pair = std::make_unique<TInstancePair>();
   pair->item = item;
   pair->value = std::move(data);
-  OpenList().push_back(std::move(pair));
+  open.push_back(std::move(pair));
   return true;
 }
 

@@ -290,14 +290,28 @@ Variant TypedRuleValue(uint8_t varType, const std::string& text) {
 
 bool StoresNoValue(uint8_t varType) { return varType >= kVarPageNumber && varType <= kVarDateTime; }
 
+// The designer never writes a type word outside the table; a hand-edited or
+// generated template may. Its values are kept as text rather than lost.
+uint8_t VarTypeOfVariable(const std::string& name, const std::string& word) {
+  const uint8_t type = VarTypeOfWord(word);
+  if (type != kVarUnknown) return type;
+  ShowMessage("Tessel: Variable \"" + name + "\" has the unknown type \"" + word +
+              "\"; its values are printed as text.");
+  return kVarString;
+}
+
 std::unique_ptr<rcDefItem> ReadVariableItem(const SectionValues& s) {
   rcVariable variable;
   std::string name = ReadCommonKeys(s, variable);
-  variable.VarType = VarTypeOfWord(s.Text("VARTYPE"));
+  variable.VarType = VarTypeOfVariable(name, s.Text("VARTYPE"));
   variable.HighlightWhen = HighlightWhenOfWord(s.Text("HLWHEN", "none"));
   const std::string ruleText = s.Text("HLVALUE", "0");
   if (variable.HighlightWhen != kHlNone) {
-    variable.HighlightValue = TypedRuleValue(variable.VarType, ruleText);
+    try {
+      variable.HighlightValue = TypedRuleValue(variable.VarType, ruleText);
+    } catch (const std::invalid_argument& conversion) {
+      throw std::invalid_argument(std::string(conversion.what()) + " in HLVALUE of variable \"" + name + "\"");
+    }
   }
   variable.Style = FindStyle(s.Text("STYLE"));
   variable.HighlightStyle = FindStyle(s.Text("HLSTYLE"));

@@ -4,24 +4,24 @@
 
 namespace engine {
 
-std::optional<std::string> VariableText(const rcVariable& variable, const rcVariableData* data,
-                                        int32_t pageNumber, int32_t pageCount) {
+std::optional<VariableTextOut> VariableText(const rcVariable& variable, const rcVariableData* data,
+                                            int32_t pageNumber, int32_t pageCount) {
   switch (variable.VarType) {
     case kVarString:
     case kVarInteger:
     case kVarFloatingPoint:
-      return data ? VariantToText(data->value) : std::string();
+      return VariableTextOut{data ? VariantToText(data->value) : std::string()};
     case kVarPageNumber:
-      return std::to_string(pageNumber);
+      return VariableTextOut{std::to_string(pageNumber)};
     case kVarPageCount:
-      return std::to_string(pageCount);
+      return VariableTextOut{std::to_string(pageCount)};
     case kVarDate:
-      return platform::ShortDateText(platform::Now());
+      return VariableTextOut{platform::ShortDateText(platform::Now()), true};
     case kVarTime:
-      return platform::LongTimeText(platform::Now());
+      return VariableTextOut{platform::LongTimeText(platform::Now()), true};
     case kVarDateTime: {
       std::string text = platform::ShortDateText(platform::Now());
-      return text + " " + platform::LongTimeText(platform::Now());
+      return VariableTextOut{text + " " + platform::LongTimeText(platform::Now()), true};
     }
     default:
       return std::nullopt;

@@ -19,6 +19,7 @@
 #include "host/script_error.h"
 #include "host/script_parser.h"
 #include "host/script_runner.h"
+#include "host/script_text.h"
 #include "platform/text/ansi_text.h"
 #include "platform/text/win1252.h"
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   try {
     const host::HostDescriptions descriptions =
         host::ReadHostDescriptions(host::ElfResources::Load(libraryPath));
-    const host::Script script = host::ParseScript(scriptText);
+    const host::Script script = host::ParseScript(host::ScriptTextInEngineCodePage(scriptText));
     host::CheckCalls(script, descriptions);
 
     // A folder the code page cannot hold reaches the engine with question

@@ -61,6 +61,10 @@ class TCanvas {
   // Text as one line with its top-left corner at (x, y). The cell behind the
   // text is painted in the brush colour only when the brush is solid.
   virtual void TextOut(int32_t x, int32_t y, const std::string& ansiText) = 0;
+  // The same for text the system wrote (dates and times in the user's
+  // locale), in UTF-8: it may hold letters and digits no code page of the
+  // engine's text holds, as TextOutW takes them on Windows.
+  virtual void TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) = 0;
   virtual void MoveTo(int32_t x, int32_t y) = 0;
   // A line from the pen position to (x, y), which becomes the pen position.
   virtual void LineTo(int32_t x, int32_t y) = 0;

@@ -34,15 +34,23 @@ const QFontMetricsF* MetricsFor(const TFont& font, int32_t pixelsPerInch) {
   return &cached->metrics;
 }
 
+TPoint SizeOf(const TFont& font, const QString& text, int32_t pixelsPerInch) {
+  if (text.isEmpty()) return {0, 0};
+  const QFontMetricsF* metrics = MetricsFor(font, pixelsPerInch);
+  if (metrics == nullptr) return {0, 0};
+  return {static_cast<int32_t>(std::ceil(metrics->horizontalAdvance(text))),
+          static_cast<int32_t>(std::ceil(metrics->height()))};
+}
+
 }  // namespace
 
 TPoint DrawnTextSize(const TFont& font, const std::string& ansiText, int32_t pixelsPerInch) {
-  if (ansiText.empty()) return {0, 0};
-  const QFontMetricsF* metrics = MetricsFor(font, pixelsPerInch);
-  if (metrics == nullptr) return {0, 0};
-  const QString text = QString::fromStdString(Win1252ToUtf8(ansiText));
-  return {static_cast<int32_t>(std::ceil(metrics->horizontalAdvance(text))),
-          static_cast<int32_t>(std::ceil(metrics->height()))};
+  return SizeOf(font, QString::fromStdString(Win1252ToUtf8(ansiText)), pixelsPerInch);
+}
+
+TPoint DrawnUnicodeTextSize(const TFont& font, const std::string& utf8Text, int32_t pixelsPerInch) {
+  return SizeOf(font, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())),
+                pixelsPerInch);
 }
 
 TPoint DrawnTextBound(const TFont& font, size_t characters, int32_t pixelsPerInch) {

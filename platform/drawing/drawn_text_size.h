@@ -13,6 +13,8 @@ namespace platform {
 // text cell TextOut paints from its top-left corner. Empty text, or no way to
 // load fonts, gives (0, 0).
 TPoint DrawnTextSize(const TFont& font, const std::string& ansiText, int32_t pixelsPerInch);
+// The same for the UTF-8 text that TextOutUnicode draws.
+TPoint DrawnUnicodeTextSize(const TFont& font, const std::string& utf8Text, int32_t pixelsPerInch);
 
 // At least as large as DrawnTextSize of any text of that many characters,
 // found without laying the text out: enough to tell most texts lie inside.

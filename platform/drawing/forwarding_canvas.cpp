@@ -17,6 +17,10 @@ void ForwardingCanvas::TextOut(int32_t x, int32_t y, const std::string& ansiText
   if (TCanvas* target = Prepared()) target->TextOut(x, y, ansiText);
 }
 
+void ForwardingCanvas::TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) {
+  if (TCanvas* target = Prepared()) target->TextOutUnicode(x, y, utf8Text);
+}
+
 // The pen position belongs to the surface, as it did to the device context.
 void ForwardingCanvas::MoveTo(int32_t x, int32_t y) {
   if (TCanvas* target = Prepared()) target->MoveTo(x, y);

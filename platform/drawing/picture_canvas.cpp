@@ -61,6 +61,12 @@ void PictureCanvas::TextOut(int32_t x, int32_t y, const std::string& ansiText) {
   painting_->canvas->TextOut(x, y, ansiText);
 }
 
+void PictureCanvas::TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) {
+  if (!painting_) return;
+  Sync();
+  painting_->canvas->TextOutUnicode(x, y, utf8Text);
+}
+
 void PictureCanvas::MoveTo(int32_t x, int32_t y) {
   if (!painting_) return;
   painting_->canvas->MoveTo(x, y);

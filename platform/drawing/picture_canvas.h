@@ -18,6 +18,7 @@ class PictureCanvas : public TCanvas {
   PictureCanvas& operator=(const PictureCanvas&) = delete;
 
   void TextOut(int32_t x, int32_t y, const std::string& ansiText) override;
+  void TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) override;
   void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;

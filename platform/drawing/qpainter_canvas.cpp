@@ -148,7 +148,15 @@ struct QPainterCanvas::FontCache {
 };
 
 void QPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& ansiText) {
-  if (!fontsUsable_ || ansiText.empty()) return;
+  DrawText(x, y, QString::fromStdString(Win1252ToUtf8(ansiText)));
+}
+
+void QPainterCanvas::TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) {
+  DrawText(x, y, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+}
+
+void QPainterCanvas::DrawText(int32_t x, int32_t y, const QString& text) {
+  if (!fontsUsable_ || text.isEmpty()) return;
   if (!fontCache_ || !(fontCache_->source == Font) || fontCache_->device != painter_.device()) {
     QFont made = ToQFont(Font, dpiY_);
     QFontMetrics measured(made, painter_.device());
@@ -156,7 +164,6 @@ void QPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& ansiText) 
   }
   const QFont& font = fontCache_->font;
   const QFontMetrics& metrics = fontCache_->metrics;
-  const QString text = QString::fromStdString(Win1252ToUtf8(ansiText));
   SetPenMode(painter_, TPenMode::pmCopy);
   if (Brush.Style == TBrushStyle::bsSolid) {
     painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(text), metrics.height()),

@@ -7,6 +7,7 @@
 #include "platform/drawing/canvas.h"
 
 class QPainter;
+class QString;
 
 namespace platform {
 
@@ -18,6 +19,7 @@ class QPainterCanvas : public TCanvas {
   ~QPainterCanvas() override;
 
   void TextOut(int32_t x, int32_t y, const std::string& ansiText) override;
+  void TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) override;
   void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
@@ -32,6 +34,8 @@ class QPainterCanvas : public TCanvas {
   QPainter& painter() { return painter_; }
 
  private:
+  void DrawText(int32_t x, int32_t y, const QString& text);
+
   QPainter& painter_;
   int32_t dpiY_;
   TPoint penPos_;

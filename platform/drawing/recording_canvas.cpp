@@ -21,6 +21,10 @@ void RecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& ansiText)
   Calls.push_back({CanvasCall::Kind::TextOut, TRect{x, y, x, y}, 0, 0, ansiText, Pen, Brush, Font});
 }
 
+void RecordingCanvas::TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) {
+  Calls.push_back({CanvasCall::Kind::TextOutUnicode, TRect{x, y, x, y}, 0, 0, utf8Text, Pen, Brush, Font});
+}
+
 void RecordingCanvas::MoveTo(int32_t x, int32_t y) {
   Calls.push_back({CanvasCall::Kind::MoveTo, TRect{x, y, x, y}, 0, 0, {}, Pen, Brush, Font});
 }

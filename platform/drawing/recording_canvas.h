@@ -9,12 +9,14 @@
 namespace platform {
 
 struct CanvasCall {
-  enum class Kind { TextOut, MoveTo, LineTo, Rectangle, RoundRect, Ellipse, StretchDIBits, FormatRichText };
+  enum class Kind {
+    TextOut, TextOutUnicode, MoveTo, LineTo, Rectangle, RoundRect, Ellipse, StretchDIBits, FormatRichText
+  };
   Kind kind;
   TRect rect;          // TextOut/MoveTo/LineTo: (x, y, x, y); StretchDIBits: (x, y, x+w, y+h)
   int32_t extra1 = 0;  // RoundRect corner width; StretchDIBits picture width; FormatRichText resolution X / first char
   int32_t extra2 = 0;  // RoundRect corner height; StretchDIBits picture height; FormatRichText resolution Y
-  std::string text;    // TextOut text; FormatRichText plain text of the document
+  std::string text;    // TextOut text (TextOutUnicode: UTF-8); FormatRichText plain text of the document
   TPen pen;
   TBrush brush;
   TFont font;
@@ -23,6 +25,7 @@ struct CanvasCall {
 class RecordingCanvas : public TCanvas {
  public:
   void TextOut(int32_t x, int32_t y, const std::string& ansiText) override;
+  void TextOutUnicode(int32_t x, int32_t y, const std::string& utf8Text) override;
   void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;

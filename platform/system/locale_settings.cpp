@@ -15,6 +15,7 @@ namespace {
 
 struct Settings {
   char decimalSeparator = '.';
+  QLocale timeLocale;
   QString shortDateFormat;
   QString longTimeFormat;
   std::function<LocalDateTime()> clock;
@@ -25,20 +26,56 @@ char SeparatorOf(const QLocale& locale) {
   return ansi.size() == 1 && ansi[0] != '?' ? ansi[0] : '.';
 }
 
-// The long time format of some locales names the time zone ("t"); the
-// original's time texts never carried one.
-QString WithoutTimeZone(const QString& format) {
+// The locale whose dates and times the user reads, found as the C library
+// finds the one of LC_TIME. Read anew on every reset, where Qt's system
+// locale keeps what it found at start-up.
+QLocale TimeLocale() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const QString name = qEnvironmentVariable(variable);
+    if (!name.isEmpty()) return QLocale(name);
+  }
+  return QLocale::system();
+}
+
+void SkipSpaces(const QString& format, qsizetype& i) {
+  while (i < format.size() && format[i].isSpace()) ++i;
+}
+
+void ChopSpaces(QString& out) {
+  while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+}
+
+// The long time format of many locales names the time zone ("t"), some of
+// them in brackets ("H:mm:ss (t)", "Bh:mm:ss [t]"); the original's time texts
+// never carried one, so the zone goes with its brackets and the blank before
+// it. CLDR's day period "B" is no pattern letter of Qt's, which would print
+// the letter itself: the locale's AM/PM words stand in for it.
+QString PrintableTimeFormat(const QString& format) {
+  static const QString kOpening = QStringLiteral("([{\uFF08\uFF3B");
+  static const QString kClosing = QStringLiteral(")]}\uFF09\uFF3D");
   QString out;
   bool quoted = false;
   for (qsizetype i = 0; i < format.size(); ++i) {
     const QChar c = format[i];
     if (c == u'\'') quoted = !quoted;
-    if (!quoted && c == u't') {
-      while (!out.isEmpty() && out.back() == u' ') out.chop(1);
-      while (i + 1 < format.size() && format[i + 1] == u't') ++i;
+    if (quoted || (c != u't' && c != u'B')) {
+      out.append(c);
       continue;
     }
-    out.append(c);
+    while (i + 1 < format.size() && format[i + 1] == c) ++i;
+    if (c == u'B') {
+      out.append(u"AP");
+      continue;
+    }
+    ChopSpaces(out);
+    qsizetype after = i + 1;
+    SkipSpaces(format, after);
+    const qsizetype bracket = out.isEmpty() ? -1 : kOpening.indexOf(out.back());
+    if (bracket >= 0 && after < format.size() && format[after] == kClosing[bracket]) {
+      out.chop(1);
+      ChopSpaces(out);
+      i = after;
+    }
   }
   return out.trimmed();
 }
@@ -47,8 +84,9 @@ Settings SystemSettings() {
   const QLocale system = QLocale::system();
   Settings settings;
   settings.decimalSeparator = SeparatorOf(system);
-  settings.shortDateFormat = system.dateFormat(QLocale::ShortFormat);
-  settings.longTimeFormat = WithoutTimeZone(system.timeFormat(QLocale::LongFormat));
+  settings.timeLocale = TimeLocale();
+  settings.shortDateFormat = settings.timeLocale.dateFormat(QLocale::ShortFormat);
+  settings.longTimeFormat = PrintableTimeFormat(settings.timeLocale.timeFormat(QLocale::LongFormat));
   return settings;
 }
 
@@ -65,10 +103,6 @@ LocalDateTime SystemNow() {
                        time.hour(), time.minute(), time.second(), time.msec()};
 }
 
-std::string ToAnsi(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
-
-QString FromAnsi(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
-
 }  // namespace
 
 char DecimalSeparator() { return Current().decimalSeparator; }
@@ -77,17 +111,17 @@ void SetDecimalSeparator(char separator) { Current().decimalSeparator = separato
 
 std::string ShortDateText(const LocalDateTime& when) {
   const QDate date(when.year, when.month, when.day);
-  return ToAnsi(QLocale::system().toString(date, Current().shortDateFormat));
+  return Current().timeLocale.toString(date, Current().shortDateFormat).toStdString();
 }
 
 std::string LongTimeText(const LocalDateTime& when) {
   const QTime time(when.hour, when.minute, when.second, when.millisecond);
-  return ToAnsi(QLocale::system().toString(time, Current().longTimeFormat));
+  return Current().timeLocale.toString(time, Current().longTimeFormat).toStdString();
 }
 
 void SetDateTimeFormats(std::string shortDateFormat, std::string longTimeFormat) {
-  Current().shortDateFormat = FromAnsi(shortDateFormat);
-  Current().longTimeFormat = FromAnsi(longTimeFormat);
+  Current().shortDateFormat = QString::fromStdString(shortDateFormat);
+  Current().longTimeFormat = QString::fromStdString(longTimeFormat);
 }
 
 LocalDateTime Now() {

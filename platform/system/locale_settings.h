@@ -15,9 +15,11 @@ char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
 // Text of a date in the short date format and of a time in the long time
-// format; formats use Qt's date-time pattern letters. Texts and formats are
-// Windows-1252. The system's long time format is taken without its time-zone
-// part.
+// format, in the user's locale for dates and times (LC_ALL, LC_TIME or LANG,
+// as the C library picks it). Formats use Qt's date-time pattern letters.
+// Texts and formats are UTF-8: the locale's own letters and digits, which
+// Windows-1252 mostly cannot hold. The system's long time format is taken
+// without its time-zone part.
 std::string ShortDateText(const LocalDateTime& when);
 std::string LongTimeText(const LocalDateTime& when);
 void SetDateTimeFormats(std::string shortDateFormat, std::string longTimeFormat);
@@ -26,7 +28,8 @@ LocalDateTime Now();
 // Tests replace the clock; an empty function restores the system clock.
 void SetClock(std::function<LocalDateTime()> clock);
 
-// Back to the system's separator, formats and clock.
+// Back to the system's separator, formats and clock; the locale for dates
+// and times is read from the environment again.
 void ResetLocaleSettings();
 
 }  // namespace platform

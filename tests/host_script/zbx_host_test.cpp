@@ -2,6 +2,7 @@
 // what it reports, what reaches the library, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -95,6 +96,33 @@ TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "zbx_host: " + script.string() + ", line 3: unknown function \"zBxStartRegion\"\n");
+}
+
+// Scripts as editors save them: the engine gets Windows-1252 whichever
+// encoding the file was written in, or the line it cannot be given is named.
+// A comment, which the engine never sees, may hold any letter.
+TEST(ZbxHost, ReadsScriptsInTheEncodingTheirEditorSavedThem) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string noUtf8 = "line 2: the script is marked as UTF-8, but this line is no UTF-8";
+  const std::string cyrillic = "line 2: \"\xD0\x9F\" cannot be sent to the engine, whose text is Windows-1252";
+  const std::array<std::string, 3> cases[] = {  // mark, value, what the engine gets or the error
+      {"", "Caf\xE9", "Caf\xE9"},         {"", "Caf\xC3\xA9 \xE2\x82\xAC\xC5\xB8", "Caf\xE9 \x80\x9F"},
+      {"", "\xC3\xA9\xE9", "\xC3\xA9\xE9"}, {"", "Caf\xD0\x9F", cyrillic},
+      {mark, "Caf\xC3\xA9", "Caf\xE9"},   {mark, "abc", "abc"},
+      {mark, "Caf\xE9", noUtf8},          {mark, "Caf\xD0\x9F", cyrillic}};
+  for (const auto& [bom, value, outcome] : cases) {
+    ScratchFolder scratch;
+    const auto script = scratch.Write("enc.txt", bom + "zBxPrintReport()\nzBxSetVariable(\"V\",\"" + value +
+                                                     "\")\n-- \xD0\x9F\xD1\x80\xD0\xB8 \"--\"\n");
+    const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
+    if (outcome.starts_with("line ")) {
+      EXPECT_EQ(run.exitCode, kScriptStopped);
+      EXPECT_EQ(run.err, "zbx_host: " + script.string() + ", " + outcome + "\n");
+    } else {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_NE(run.out.find("stub set [V] [" + outcome + "]\n"), std::string::npos) << run.out;
+    }
+  }
 }
 
 TEST(ZbxHost, StopsAtTheLineWhereAValueDoesNotFit) {

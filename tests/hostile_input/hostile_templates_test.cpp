@@ -173,9 +173,9 @@ TEST_F(HostileInput, UnusablePaperAndReportSizesAreRefused) {
 }
 
 TEST_F(HostileInput, SizeThatIsNoNumberEndsTheRead) {
-  Load("nan.qnf", "[RSTYLES]\nRR0=REPORTSTYLE\n[RR0]\nREPORTWIDTH=nan\n"
-                  "[STYLES]\nRS0=LABELSTYLE\n[RS0]\nSTYLENAME=DEFAULTSTYLE\n");
-  EXPECT_EQ(Messages(), Texts{"Tessel: 'nan' is not a valid floating point value"});
+  const std::string path = Load("nan.qnf", "[RSTYLES]\nRR0=REPORTSTYLE\n[RR0]\nREPORTWIDTH=nan\n"
+                                           "[STYLES]\nRS0=LABELSTYLE\n[RS0]\nSTYLENAME=DEFAULTSTYLE\n");
+  EXPECT_EQ(Messages(), Texts{"Tessel: 'nan' is not a valid floating point value in \"" + path + "\"."});
   EXPECT_TRUE(engine::ErrorFlag());
 }
 

@@ -128,9 +128,14 @@ inline std::vector<CanvasCall> CallsOf(const std::vector<CanvasCall>& calls, Can
   return found;
 }
 
+// Both kinds of text call, in order: the system's UTF-8 texts read as they are.
 inline std::vector<std::string> TextsOf(const std::vector<CanvasCall>& calls) {
   std::vector<std::string> texts;
-  for (const CanvasCall& call : CallsOf(calls, CanvasCall::Kind::TextOut)) texts.push_back(call.text);
+  for (const CanvasCall& call : calls) {
+    if (call.kind == CanvasCall::Kind::TextOut || call.kind == CanvasCall::Kind::TextOutUnicode) {
+      texts.push_back(call.text);
+    }
+  }
   return texts;
 }
 

@@ -123,8 +123,14 @@ TEST_F(TextDrawingTest, SystemVariablesFromPageAndClock) {
   }
   EXPECT_EQ(TextsOf(canvas.Calls),
             (std::vector<std::string>{"2", "7", "05/03/2024", "14:07:09", "05/03/2024 14:07:09"}));
-  // Without an instance value the main style's font is used.
-  for (const CanvasCall& call : canvas.Calls) EXPECT_EQ(call.font, body.Font);
+  // Without an instance value the main style's font is used. The system's
+  // dates and times go out as the Unicode text it wrote.
+  const Kind kinds[] = {Kind::TextOut, Kind::TextOut, Kind::TextOutUnicode, Kind::TextOutUnicode,
+                        Kind::TextOutUnicode};
+  for (size_t i = 0; i < canvas.Calls.size(); ++i) {
+    EXPECT_EQ(canvas.Calls[i].font, body.Font);
+    EXPECT_EQ(canvas.Calls[i].kind, kinds[i]) << i;
+  }
 }
 
 TEST_F(TextDrawingTest, UnknownVarTypeDrawsNoText) {

@@ -126,10 +126,18 @@ TEST_F(ReportCalls, UnresolvedStyleLoadsButFreezes) {
   EXPECT_NE(FindTemplateItem(GetTemplateList(), "Caption"), nullptr);
 }
 
+// The message names what is wrong and where: the variable of a bad rule
+// value, and the template.
 TEST_F(ReportCalls, ConversionErrorWhileReadingEndsInAMessage) {
+  const std::string rule =
+      Write("rule.qnf", "[REPORT]\nRC1=VARIABLE\n[RC1]\nNAME=Qty\nVARTYPE=integer\nHLWHEN=equals\nHLVALUE=abc\n");
+  zBxCreateReport(rule.c_str());
+  EXPECT_EQ(Messages().at(0),
+            "Tessel: 'abc' is not a valid integer value in HLVALUE of variable \"Qty\" in \"" + rule + "\".");
+  messages_.Clear();
   const std::string path = Write("bad.qnf", "[RSTYLES]\nRR0=REPORTSTYLE\n[RR0]\nPAPERWIDTH=wide\n");
   EXPECT_EQ(zBxCreateReport(path.c_str()), 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: 'wide' is not a valid floating point value"});
+  EXPECT_EQ(Messages(), Texts{"Tessel: 'wide' is not a valid floating point value in \"" + path + "\"."});
   EXPECT_TRUE(ReportLoaded());
   EXPECT_TRUE(ErrorFlag());
   const rcDefItem* report = FindReportItem(GetTemplateList());

@@ -110,6 +110,21 @@ TEST_F(ReportModel, RepeatEntriesBecomeSiblingsInCallOrder) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// As an assignment: the later value stands where the first did, with its own
+// highlight.
+TEST_F(ReportModel, AValueSetAgainInOneRecordReplacesTheEarlierOne) {
+  ASSERT_TRUE(Begin("Rows"));
+  for (const char* qty : {"9", "2"}) {
+    ASSERT_TRUE(SetVariableValue("Qty", qty));
+    ASSERT_TRUE(SetVariableValue("Pic", qty));
+  }
+  ASSERT_TRUE(EndRegionInstance());
+  ASSERT_EQ(Top(0).children.size(), 2u);
+  EXPECT_EQ(Value(Top(0), 0).value, Variant{2});
+  EXPECT_FALSE(Value(Top(0), 0).highlighted);
+  EXPECT_EQ(Value(Top(0), 1).value, Variant{string("2")});
+}
+
 TEST_F(ReportModel, RegionThatReceivedNothingLeavesNoTrace) {
   ASSERT_TRUE(Begin("Rows"));
   ASSERT_TRUE(SetVariableValue("Name", "x"));
@@ -189,14 +204,17 @@ TEST_F(ReportModel, FloatingPointUsesTheLocaleSeparatorOnly) {
 }
 
 TEST_F(ReportModel, StringRuleComparesCaseSensitively) {
-  ASSERT_TRUE(Begin("Rows"));
-  for (const char* text : {"a", "B", "b", "ba"}) ASSERT_TRUE(SetVariableValue("Name", text));
-  ASSERT_EQ(Top(0).children.size(), 4u);
+  for (const char* text : {"a", "B", "b", "ba"}) {
+    ASSERT_TRUE(Begin("Rows"));
+    ASSERT_TRUE(SetVariableValue("Name", text));
+    ASSERT_TRUE(EndRegionInstance());
+  }
+  ASSERT_EQ(GetInstanceList().size(), 4u);
   EXPECT_TRUE(Value(Top(0), 0).highlighted);
-  EXPECT_TRUE(Value(Top(0), 1).highlighted);
-  EXPECT_FALSE(Value(Top(0), 2).highlighted);
-  EXPECT_FALSE(Value(Top(0), 3).highlighted);
-  EXPECT_EQ(Value(Top(0), 3).value, Variant{string("ba")});
+  EXPECT_TRUE(Value(Top(1), 0).highlighted);
+  EXPECT_FALSE(Value(Top(2), 0).highlighted);
+  EXPECT_FALSE(Value(Top(3), 0).highlighted);
+  EXPECT_EQ(Value(Top(3), 0).value, Variant{string("ba")});
 }
 
 TEST_F(ReportModel, IntegerVariableAgainstTextRuleComparesNumerically) {
@@ -205,14 +223,15 @@ TEST_F(ReportModel, IntegerVariableAgainstTextRuleComparesNumerically) {
   qty.HighlightValue = string("10");
   ASSERT_TRUE(Begin("Rows"));
   ASSERT_TRUE(SetVariableValue("Qty", "11"));
-  ASSERT_TRUE(SetVariableValue("Qty", "9"));
   EXPECT_TRUE(Value(Top(0), 0).highlighted);
-  EXPECT_FALSE(Value(Top(0), 1).highlighted);
+  ASSERT_TRUE(SetVariableValue("Qty", "9"));
+  EXPECT_FALSE(Value(Top(0), 0).highlighted);
 
   qty.HighlightValue = string("ten");
   EXPECT_FALSE(SetVariableValue("Qty", "11"));
   EXPECT_EQ(Messages(), (Texts{"Tessel: ZbxSetVariable \"Qty\" invalid: \"ten\"."}));
-  EXPECT_EQ(Top(0).children.size(), 2u);
+  ASSERT_EQ(Top(0).children.size(), 1u);
+  EXPECT_EQ(Value(Top(0), 0).value, Variant{9});
   // The comparison failure leaves the model working.
   EXPECT_TRUE(SetVariableValue("Name", "a"));
 }
@@ -249,14 +268,17 @@ TEST_F(ReportModel, WithoutAMasterFollowersStayUnlinked) {
   EXPECT_TRUE(Value(Top(0), 1).highlighted);
 }
 
-TEST_F(ReportModel, FirstMasterInCallOrderWinsInsideAShape) {
+// Followers take the highlight of the master's last value, a value set
+// again having replaced the first.
+TEST_F(ReportModel, MasterSetAgainInsideAShapeHandsOnItsLastHighlight) {
   ASSERT_TRUE(Begin("Box"));
   ASSERT_TRUE(SetVariableValue("Lead", "2"));
-  ASSERT_TRUE(SetVariableValue("Lead", "1"));
   ASSERT_TRUE(SetVariableValue("Follower", "7"));
+  ASSERT_TRUE(SetVariableValue("Lead", "1"));
   ASSERT_TRUE(EndRegionInstance());
-  EXPECT_EQ(Value(Top(0), 2).master, Top(0).children[0].get());
-  EXPECT_FALSE(Value(Top(0), 2).highlighted);
+  ASSERT_EQ(Top(0).children.size(), 2u);
+  EXPECT_EQ(Value(Top(0), 1).master, Top(0).children[0].get());
+  EXPECT_TRUE(Value(Top(0), 0).highlighted);
   EXPECT_TRUE(Value(Top(0), 1).highlighted);
 }
 

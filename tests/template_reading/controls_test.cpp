@@ -232,28 +232,34 @@ TEST_F(TemplateReading, VariableTypesAndRuleValues) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A word outside the table is told, and the variable keeps its values as
+// text; the report can still be printed.
 TEST_F(TemplateReading, EveryVariableTypeWordHasItsCode) {
   const std::pair<const char*, uint8_t> words[] = {
       {"string", kVarString},     {"integer", kVarInteger},   {"floatingPoint", kVarFloatingPoint},
       {"Page #", kVarPageNumber}, {"# Pages", kVarPageCount}, {"Date", kVarDate},
-      {"Time", kVarTime},         {"DateTime", kVarDateTime}, {"String", kVarUnknown},
-      {"", kVarUnknown}};
+      {"Time", kVarTime},         {"DateTime", kVarDateTime}, {"String", kVarString},
+      {"INTEGER", kVarString},    {"floatingpoint", kVarString}, {"bogus", kVarString}, {"", kVarString}};
   for (const auto& [word, code] : words) {
-    const TemplateList& root =
-        LoadControl("VARIABLE", std::string("NAME=V\nVARTYPE=") + word + "\n");
-    EXPECT_EQ(FindTemplateItem(root, "V")->As<rcVariable>().VarType, code) << word;
+    messages_.Clear();
+    const TemplateList& root = LoadControl("VARIABLE", std::string("NAME=Price\nVARTYPE=") + word + "\n");
+    EXPECT_EQ(FindTemplateItem(root, "Price")->As<rcVariable>().VarType, code) << word;
+    const bool told = code == kVarString && std::string_view(word) != "string";
+    const std::string message = "Tessel: Variable \"Price\" has the unknown type \"" + std::string(word) +
+                                "\"; its values are printed as text.";
+    EXPECT_EQ(Messages(), told ? std::vector<std::string>{message} : std::vector<std::string>{});
+    EXPECT_FALSE(ErrorFlag()) << word;
     FreeTemplate();
   }
 }
 
-TEST_F(TemplateReading, UnknownVariableTypeHasNoRule) {
+TEST_F(TemplateReading, UnknownVariableTypeComparesAsText) {
   const TemplateList& root = LoadControl(
       "VARIABLE", "NAME=V\nVARTYPE=currency\nHLWHEN=equals\nHLVALUE=x\nSTYLE=DEFAULTSTYLE\n");
   const rcVariable& variable = FindTemplateItem(root, "V")->As<rcVariable>();
-  EXPECT_EQ(variable.VarType, kVarUnknown);
-  EXPECT_EQ(variable.HighlightWhen, kHlNone);
-  EXPECT_EQ(variable.HighlightStyle, variable.Style);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(variable.VarType, kVarString);
+  EXPECT_EQ(variable.HighlightWhen, kHlEquals);
+  EXPECT_EQ(variable.HighlightValue, Variant{std::string("x")});
 }
 
 TEST_F(TemplateReading, IntegerRuleValueThatIsNoNumberEndsTheRead) {
@@ -268,7 +274,7 @@ TEST_F(TemplateReading, IntegerRuleValueThatIsNoNumberEndsTheRead) {
     ReadTemplateSection(root, "REPORT");
     ADD_FAILURE() << "no conversion error";
   } catch (const std::invalid_argument& refused) {
-    EXPECT_EQ(std::string(refused.what()), "'12x' is not a valid integer value");
+    EXPECT_EQ(std::string(refused.what()), "'12x' is not a valid integer value in HLVALUE of variable \"V\"");
   }
   EXPECT_NE(FindTemplateItem(root, "Before"), nullptr);
   EXPECT_EQ(FindTemplateItem(root, "V"), nullptr);

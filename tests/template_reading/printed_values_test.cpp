@@ -3,6 +3,7 @@
 // what the PDF shows is what Windows would print.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,15 +37,16 @@ struct Printed {
   Strings lines;  // the page's text, line by line, without empty lines
 };
 
-Printed PrintTemplate(const std::string& templateBytes, const std::string& calls) {
+Printed PrintTemplate(const std::string& templateBytes, const std::string& calls,
+                      std::vector<std::string> environment = {}) {
   host_test::ScratchFolder scratch;
   scratch.Write("values.qnf", templateBytes);
   const std::filesystem::path script = scratch.Write(
       "values.txt", "zBxCreateReport(fileLocation^\"values.qnf\")\n" + calls + "zBxPrintReport()\nzBxFreeReport()\n");
   const std::string pdf = (scratch.Path() / "values.pdf").string();
   Printed printed;
-  printed.run =
-      host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, {"ZBX_PRINT_TO=" + pdf});
+  environment.push_back("ZBX_PRINT_TO=" + pdf);
+  printed.run = host_test::RunProgram(scratch, {ZBX_HOST_PATH, ENGINE_LIBRARY_PATH, script.string()}, environment);
   for (const std::string& line :
        host_test::Lines(CommandOutput("pdftotext -f 1 -l 1 -layout '" + pdf + "' - 2>/dev/null"))) {
     const std::size_t first = line.find_first_not_of(" \f");
@@ -85,6 +87,26 @@ TEST_F(PrintedValues, ATemplateWhoseLinesEndInCrAlonePrints) {
     EXPECT_EQ(printed.run.err.find("Tessel: "), std::string::npos) << printed.run.err;
     EXPECT_EQ(printed.run.out.find(") = -"), std::string::npos) << printed.run.out;
     EXPECT_EQ(printed.lines, (Strings{"Items", "Apples", "Pears"})) << (lineEnd[1] ? "CR LF" : "CR");
+  }
+}
+
+// The system's own text reaches the page whole, in the locale LANG names,
+// with nothing left of a time zone the locale writes in brackets.
+TEST_F(PrintedValues, DatesAndTimesPrintAsTheLocaleWritesThem) {
+  const std::string text = std::string(kHead) + "[REPORT]\nRC1=VARIABLE\nRC2=VARIABLE\nRC3=VARIABLE\n" +
+         "[RC1]\nNAME=D\nTOP=10\nVARTYPE=Date\n[RC2]\nNAME=T\nTOP=40\nVARTYPE=Time\n"
+         "[RC3]\nNAME=DT\nTOP=70\nVARTYPE=DateTime\n";
+  const std::array<const char*, 3> rows[] = {
+      {"es_ES.UTF-8", "/", ":"}, {"ja_JP.UTF-8", "/", "\u79D2"}, {"ko_KR.UTF-8", ". ", "\uCD08"},
+      {"ar_EG.UTF-8", "\u0662\u0660", ":"}};
+  for (const auto& [lang, inDate, inTime] : rows) {
+    const Printed printed = PrintTemplate(text, "", {std::string("LANG=") + lang, "LC_ALL=", "LC_TIME="});
+    ASSERT_EQ(printed.lines.size(), 3u) << lang << "\n" << printed.run.err;
+    EXPECT_NE(printed.lines[0].find(inDate), std::string::npos) << lang << ": " << printed.lines[0];
+    EXPECT_NE(printed.lines[1].find(inTime), std::string::npos) << lang << ": " << printed.lines[1];
+    for (const std::string& line : printed.lines) {
+      for (const char* wrong : {"?", "(", "[", "UTC"}) EXPECT_EQ(line.find(wrong), std::string::npos) << line;
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// A host script through the host stand-in: parsed, its calls checked against
+// A host script through the host stand-in: read in the encoding its bytes
+// show, parsed, its calls checked against
 // the thirteen described functions, and run against a stand-in engine that
 // answers every call with 0. Any fault must end in a ScriptError that names a
 // line of the script.
@@ -14,6 +15,7 @@
 #include "host/script_error.h"
 #include "host/script_parser.h"
 #include "host/script_runner.h"
+#include "host/script_text.h"
 #include "tests/fuzz/entries/fuzz_entries.h"
 #include "tests/fuzz/entries/invariant.h"
 
@@ -37,7 +39,7 @@ int FuzzOne(const uint8_t* data, size_t size) {
   const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
   const host::HostDescriptions descriptions(host::RequiredFunctions());
   try {
-    const host::Script script = host::ParseScript(text);
+    const host::Script script = host::ParseScript(host::ScriptTextInEngineCodePage(text));
     host::CheckCalls(script, descriptions);
     AnsweringEngine engine;
     std::ostream discarded(nullptr);

@@ -1,0 +1,113 @@
+#include "host/script_text.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "host/script_error.h"
+#include "platform/text/win1252.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Length of the well-formed UTF-8 sequence at pos (overlong forms,
+// surrogates and code points past U+10FFFF are not), or 0.
+std::size_t SequenceLength(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  char32_t lowest = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, lowest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, lowest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, lowest = 0x10000;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  char32_t cp = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = SequenceLength(text, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+// Valid UTF-8 with at least one letter of more than one byte: plain ASCII
+// reads the same either way, and Windows-1252 letters above 0x7F almost
+// never form valid sequences.
+bool IsMultiByteUtf8(std::string_view text) {
+  return IsUtf8(text) && std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// The first letter of valid UTF-8 text that Windows-1252 cannot hold.
+std::string FirstUnheldLetter(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t length = SequenceLength(utf8, pos);
+    const std::string_view letter = utf8.substr(pos, length);
+    if (!platform::Utf8ToWin1252Exactly(letter)) return std::string(letter);
+    pos += length;
+  }
+  return {};
+}
+
+// Where the line's "--" comment starts, outside a string literal; the
+// line's length when it has none.
+std::size_t CommentStart(std::string_view line) {
+  bool inString = false;
+  for (std::size_t pos = 0; pos < line.size(); ++pos) {
+    if (line[pos] == '"') inString = !inString;
+    if (!inString && line.substr(pos, 2) == "--") return pos;
+  }
+  return line.size();
+}
+
+// The line in Windows-1252. A comment never reaches the engine, so its
+// letters may be any: those the code page lacks become "?".
+std::string LineInEngineCodePage(std::string_view line, int lineNumber) {
+  if (std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(line)) return *converted;
+  if (!IsUtf8(line)) throw ScriptError(lineNumber, "the script is marked as UTF-8, but this line is no UTF-8");
+  const std::string_view code = line.substr(0, CommentStart(line));
+  const std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(code);
+  if (!converted) {
+    throw ScriptError(lineNumber, "\"" + FirstUnheldLetter(code) +
+                                      "\" cannot be sent to the engine, whose text is Windows-1252");
+  }
+  return *converted + platform::Utf8ToWin1252(line.substr(code.size()));
+}
+
+}  // namespace
+
+std::string ScriptTextInEngineCodePage(std::string_view bytes) {
+  const bool marked = bytes.starts_with(kUtf8Mark);
+  if (marked) bytes.remove_prefix(kUtf8Mark.size());
+  if (!marked && !IsMultiByteUtf8(bytes)) return std::string(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  int lineNumber = 1;
+  for (std::size_t start = 0; start <= bytes.size(); ++lineNumber) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    text += LineInEngineCodePage(line, lineNumber);
+    if (end < bytes.size()) text += '\n';
+    start = end + 1;
+  }
+  return text;
+}
+
+}  // namespace host
