@@ -230,7 +230,10 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
     const std::string paper = fits ? legal : letter;
     EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
     EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
-    EXPECT_EQ(Messages(), fits ? Texts{} : Texts{kLeftOutMessage});
+    const std::string lostFoot =
+        "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Body\" "
+        "at \"Foot\".";
+    EXPECT_EQ(Messages(), fits ? Texts{} : Texts{lostFoot});
     EXPECT_FALSE(ErrorFlag());
     std::filesystem::remove(printed);
     messages_.Clear();
