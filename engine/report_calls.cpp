@@ -30,9 +30,14 @@ void ReleaseReport() {
 // Styles come first: labels, variables and rich-text regions look their
 // styles up while they are read. A number in the file that is no number ends
 // the reading; what was read so far stays, and the error flag keeps the
-// report from being printed.
-void ReadTemplate(const std::string& windowsPath) {
+// report from being printed. False, with nothing read, for a file that is
+// no template.
+bool ReadTemplate(const std::string& windowsPath) {
   TemplateList& root = OpenTemplate(windowsPath);
+  if (!OpenedFileIsTemplate()) {
+    FreeTemplate();
+    return false;
+  }
   try {
     ReadTemplateSection(root, "STYLES");
     ReadTemplateSection(root, "RSTYLES");
@@ -43,6 +48,7 @@ void ReadTemplate(const std::string& windowsPath) {
     SetErrorFlag();
   }
   EnsureReportItem(root);
+  return true;
 }
 
 }  // namespace
@@ -67,7 +73,12 @@ void CreateReport(const std::string& fileName) {
     return;
   }
 
-  ReadTemplate(path);
+  if (!ReadTemplate(path)) {
+    ShowMessage("Tessel: \"" + fileName + "\" is not a report template.");
+    SetReportLoaded(false);
+    SetErrorFlag();
+    return;
+  }
   InitInstances();
   InitPageList();
   ClearLaidOut();

@@ -26,7 +26,7 @@ void DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
     // A file that exists but cannot be read is reported and its region left
     // empty; the page goes on.
     if (!document->LoadFromFile(platform::NativePath(path))) {
-      ShowMessage("Tessel: Rich text file could not be read: \"" + path + "\" ");
+      ShowMessage("Tessel: Rich text file could not be read: \"" + platform::ShownPath(path) + "\" ");
       return;
     }
   } else {

@@ -98,7 +98,7 @@ TEST_F(ImageDrawingTest, OtherExtensionEndsThePageWithItsLowerCaseName) {
 TEST_F(ImageDrawingTest, MissingFileIsReportedThenEndsThePage) {
   EXPECT_EQ(Draw(*Placed(Image("gone.bmp"), {0, 0, 20, 20})), ItemResult::EndPage);
   EXPECT_EQ(messages.Texts(),
-            (std::vector<std::string>{"Tessel: File does not exist \"" + Windows("gone.bmp") + "\" ",
+            (std::vector<std::string>{"Tessel: File does not exist \"" + Native("gone.bmp") + "\" ",
                                       "Tessel: Expected BMP or JPG extention, found - \"  "}));
   EXPECT_TRUE(engine::ErrorFlag());
   EXPECT_TRUE(canvas.Calls.empty());
@@ -112,7 +112,7 @@ TEST_F(ImageDrawingTest, DamagedPictureIsReportedOncePerJobAndSkipped) {
   EXPECT_EQ(Draw(*Placed(second, {0, 30, 20, 50})), ItemResult::Continue);
   EXPECT_TRUE(canvas.Calls.empty());
   ASSERT_EQ(messages.Texts().size(), 1u);
-  const std::string prefix = "Tessel: Picture could not be read: \"" + Windows("broken.bmp") + "\" ";
+  const std::string prefix = "Tessel: Picture could not be read: \"" + Native("broken.bmp") + "\" ";
   EXPECT_EQ(messages.Texts()[0].substr(0, prefix.size()), prefix);
   EXPECT_GT(messages.Texts()[0].size(), prefix.size());
   EXPECT_FALSE(engine::ErrorFlag());
