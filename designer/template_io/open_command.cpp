@@ -36,9 +36,9 @@ void TForm1::Open1Click(TObject*) {
   FIniFile = std::make_unique<platform::TIniFile>(platform::NativeOfSystemPath(chosen));
   std::string refusal;
   if (!platform::IsReportTemplate(*FIniFile)) {
-    refusal = "\"" + chosen + "\" is not a report template.";
+    refusal = "\"" + platform::NativeOfSystemPath(chosen) + "\" is not a report template.";
   } else if (const int objects = CountTemplateObjects(*FIniFile); objects > kMostOpenedObjects) {
-    refusal = "\"" + chosen + "\" was not opened: it holds " + std::to_string(objects) +
+    refusal = "\"" + platform::NativeOfSystemPath(chosen) + "\" was not opened: it holds " + std::to_string(objects) +
               " objects, and the designer shows at most " + std::to_string(kMostOpenedObjects) + ".";
   }
   if (!refusal.empty()) {
@@ -70,7 +70,7 @@ void TForm1::Open1Click(TObject*) {
   FIniFile.reset();
   SetMode(kModeNone);
   FModified = false;
-  SetUnicodeCaption(FFileName);
+  SetUnicodeCaption(platform::NativeOfSystemPath(FFileName));
 }
 
 }  // namespace designer

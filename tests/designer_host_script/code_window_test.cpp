@@ -130,7 +130,7 @@ TEST_F(CodeWindowTest, CancelAtTheSaveQuestionWritesNothing) {
     static_cast<designer::TNotSavedForm&>(window).Button3->Click();
   });
   form().DirectorLingo1->Click();
-  EXPECT_EQ(question, "Save changes to " + WindowsPath("sales.qnf"));
+  EXPECT_EQ(question, "Save changes to " + ShownPath("sales.qnf"));
   EXPECT_EQ(modals->Shown(), std::vector<std::string>{"NotSavedForm"});
   EXPECT_FALSE(std::filesystem::exists(ScriptFile()));
   EXPECT_TRUE(form().FModified);

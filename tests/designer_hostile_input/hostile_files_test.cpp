@@ -73,7 +73,8 @@ TEST_F(HostileFiles, PicturesClaimingBillionsOfPixelsAreRefusedWithTheirReason) 
   for (const auto& picture : pictures) {
     const std::string path = WindowsPath(picture.file);
     EXPECT_EQ(OpenRegionsWith(path, ""),
-              Texts{"\"" + path + "\" could not be read: " + picture.reason + ". Its region stays empty."});
+              Texts{"\"" + platform::NativeOfSystemPath(path) + "\" could not be read: " + picture.reason +
+                    ". Its region stays empty."});
     ExpectRegionsEmptyAndTheRestRead();
     // The file name stays, so that a save keeps it for the engine.
     EXPECT_EQ(Picture()->FImageFile, path);

@@ -126,7 +126,7 @@ TEST_F(HostileTemplates, MoreObjectsThanTheDesignerShowsAreRefusedBeforeAnyIsBui
   const std::size_t errors = Errors().size();
   EXPECT_EQ(OpenText(Siblings(designer::kMostOpenedObjects)), Texts{});
   ASSERT_EQ(Errors().size(), errors + 1);
-  EXPECT_EQ(Errors().back(), "\"" + WindowsPath("hostile.qnf") + "\" was not opened: it holds " +
+  EXPECT_EQ(Errors().back(), "\"" + ShownPath("hostile.qnf") + "\" was not opened: it holds " +
                                  std::to_string(designer::kMostOpenedObjects + 1) +
                                  " objects, and the designer shows at most " +
                                  std::to_string(designer::kMostOpenedObjects) + ".");
@@ -281,7 +281,7 @@ TEST_F(HostileTemplates, MissingAndRepeatedSections) {
     const std::size_t errors = Errors().size();
     EXPECT_EQ(OpenText(text), Texts{});
     ASSERT_EQ(Errors().size(), errors + 1);
-    EXPECT_EQ(Errors().back(), "\"" + WindowsPath("hostile.qnf") + "\" is not a report template.");
+    EXPECT_EQ(Errors().back(), "\"" + ShownPath("hostile.qnf") + "\" is not a report template.");
     ExpectEmptyUnnamedDesign();
     EXPECT_EQ(form().FStyleCount, 1);
     EXPECT_EQ(form().Program().ReportStyle.PaperWidth, 8.5);

@@ -1,5 +1,6 @@
 // A design saved, opened and saved again gives the same file, and the
 // objects read back are those that were saved.
+#include "platform/system/file_paths.h"
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -77,7 +78,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainGivesTheSameFile) {
   TForm1& f = form();
   EXPECT_FALSE(f.FModified);
   EXPECT_EQ(f.FFileName, WindowsPath("first.qnf"));
-  EXPECT_EQ(f.Caption(), f.FFileName);
+  EXPECT_EQ(f.Caption(), platform::NativeOfSystemPath(f.FFileName));
   SaveAs("second.qnf");
   EXPECT_EQ(Bytes("second.qnf"), Bytes("first.qnf"));
 }
