@@ -66,7 +66,7 @@ TEST_F(CodeWindowTest, AnUnwritableFolderShowsTheErrorAndNoWindow) {
   form().FFileName = WindowsPath("missing/sales.qnf");
 
   form().UCD1->Click();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + WindowsPath("missing/mycode.txt") + "\""});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + ShownPath("missing/mycode.txt") + "\""});
   EXPECT_TRUE(modals->Shown().empty());
   EXPECT_EQ(program().Script.ScriptFilePath, WindowsPath("mycode.txt"));
   EXPECT_FALSE(std::filesystem::exists(folder() + "/missing"));
@@ -85,7 +85,7 @@ TEST_F(CodeWindowTest, AReadOnlyScriptIsKeptAndTheErrorShown) {
   fs::permissions(ScriptFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   form().UCD1->Click();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + WindowsPath("mycode.txt") + "\""});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + ShownPath("mycode.txt") + "\""});
   EXPECT_TRUE(modals->Shown().empty());
   EXPECT_EQ(ReadFileBytes(ScriptFile()), "kept\r\n");
   EXPECT_EQ(program().Script.ScriptFilePath, WindowsPath("earlier.txt"));
