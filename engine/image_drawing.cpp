@@ -6,6 +6,7 @@
 #include "engine/item_files.h"
 #include "engine/job_messages.h"
 #include "engine/job_pictures.h"
+#include "platform/system/file_paths.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ ItemResult DrawImageRegion(const ItemDrawingContext& context, const TPlacedItem&
   const bool bitmap = extension == ".bmp" || extension == ".dib";
   if (!bitmap && extension != ".jpg") {
     ShowOncePerJob("Tessel: Expected BMP or JPG extention, found - " + extension + "\"  for file \"" +
-                   path + "\" ");
+                   platform::ShownPath(path) + "\" ");
     return ItemResult::Continue;
   }
   const platform::TRect rect = DeviceRect(context.transform, placed.rect);

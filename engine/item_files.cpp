@@ -125,7 +125,7 @@ std::string ResolveItemFile(const TInstancePair& entry) {
 
   std::string candidate = ComposeItemPath(TemplateFolder(), record->FileLocation, name);
   if (platform::FileExists(candidate)) return candidate;
-  ShowMessage("Tessel: File does not exist \"" + candidate + "\" ");
+  ShowMessage("Tessel: File does not exist \"" + platform::ShownPath(candidate) + "\" ");
   SetErrorFlag();
   return {};
 }

@@ -47,7 +47,7 @@ const platform::Picture* JobPictures::Decode(const std::string& windowsPath, For
   Kept& kept = pictures_[windowsPath];
   kept.largestUse = use;
   if (auto* error = std::get_if<platform::PictureError>(&result)) {
-    ShowOncePerJob("Tessel: Picture could not be read: \"" + windowsPath + "\" " + error->reason);
+    ShowOncePerJob("Tessel: Picture could not be read: \"" + platform::ShownPath(windowsPath) + "\" " + error->reason);
     return nullptr;
   }
   kept.picture = std::move(std::get<platform::Picture>(result));

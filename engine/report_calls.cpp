@@ -31,9 +31,13 @@ void ReleaseReport() {
 // styles up while they are read. A number in the file that is no number ends
 // the reading; what was read so far stays, and the error flag keeps the
 // report from being printed. The message names the template as the host
-// named it.
-void ReadTemplate(const std::string& windowsPath, const std::string& hostName) {
+// named it. False, with nothing read, for a file that is no template.
+bool ReadTemplate(const std::string& windowsPath, const std::string& hostName) {
   TemplateList& root = OpenTemplate(windowsPath);
+  if (!OpenedFileIsTemplate()) {
+    FreeTemplate();
+    return false;
+  }
   try {
     ReadTemplateSection(root, "STYLES");
     ReadTemplateSection(root, "RSTYLES");
@@ -44,6 +48,7 @@ void ReadTemplate(const std::string& windowsPath, const std::string& hostName) {
     SetErrorFlag();
   }
   EnsureReportItem(root);
+  return true;
 }
 
 }  // namespace
@@ -68,7 +73,12 @@ void CreateReport(const std::string& fileName) {
     return;
   }
 
-  ReadTemplate(path, fileName);
+  if (!ReadTemplate(path, fileName)) {
+    ShowMessage("Tessel: \"" + fileName + "\" is not a report template.");
+    SetReportLoaded(false);
+    SetErrorFlag();
+    return;
+  }
   InitInstances();
   InitPageList();
   ClearLaidOut();

@@ -27,9 +27,11 @@ bool DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
     // A file that exists but cannot be read is reported once a job and its
     // region left empty; the page goes on.
     if (!document->LoadFromFile(platform::NativePath(path))) {
-      ShowOncePerJob(document->TooLarge() ? "Tessel: Rich text file is too large, with " +
-                                             std::string(platform::kTooLargeText) + ": \"" + path + "\" "
-                                       : "Tessel: Rich text file could not be read: \"" + path + "\" ");
+      const std::string shown = platform::ShownPath(path);
+      ShowOncePerJob(document->TooLarge()
+                         ? "Tessel: Rich text file is too large, with " + std::string(platform::kTooLargeText) +
+                               ": \"" + shown + "\" "
+                         : "Tessel: Rich text file could not be read: \"" + shown + "\" ");
       return true;
     }
   } else {

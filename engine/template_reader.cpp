@@ -9,6 +9,7 @@
 
 #include "engine/engine_state.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ini/report_template_check.h"
 #include "platform/system/file_paths.h"
 #include "platform/system/locale_settings.h"
 #include "platform/text/ansi_text.h"
@@ -413,6 +414,11 @@ void ReadTemplateSection(TemplateList& list, const std::string& section) {
     list.push_back(std::move(item));
     if (TemplateList* children = ChildrenOf(added)) ReadTemplateSection(*children, added.Name);
   }
+}
+
+bool OpenedFileIsTemplate() {
+  const TemplateFile& file = Loaded().file;
+  return file.ini && platform::IsReportTemplate(*file.ini);
 }
 
 TemplateList& GetTemplateList() { return Loaded().root; }

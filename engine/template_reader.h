@@ -11,6 +11,9 @@ namespace engine {
 // Creates the root list and opens the INI reader on the template (Windows
 // path text). Any tree of an earlier template is freed first.
 TemplateList& OpenTemplate(const std::string& windowsPath);
+// Whether the file OpenTemplate opened is a report template at all: an
+// empty file, a picture or a UTF-16 text is none.
+bool OpenedFileIsTemplate();
 // Appends the items the section names, recursing into containers. A section
 // that is being walked already (names compared without case: a cycle),
 // nesting past a sane depth, or a load that has read its bound of entries

@@ -22,9 +22,28 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# A fresh machine often updates itself right after boot and holds apt's
+# locks for minutes: wait for them rather than fail. apt-get waits for the
+# dpkg lock by itself (DPkg::Lock::Timeout), but "update" gives up at once
+# on the package lists' lock, so that call is tried again while the lock
+# is held.
+lock_timeout=900
+update_package_lists() {
+  local waited=0 output
+  until output=$(LC_ALL=C apt-get -o DPkg::Lock::Timeout=$lock_timeout update -qq 2>&1); do
+    if ! grep -q "Could not get lock" <<<"$output" || [ $waited -ge $lock_timeout ]; then
+      echo "$output" >&2
+      return 1
+    fi
+    [ $waited -eq 0 ] && echo "Waiting for another apt to finish ..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [ -z "$output" ] || echo "$output"
+}
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  update_package_lists
+  apt-get -o DPkg::Lock::Timeout=$lock_timeout install -y -qq --no-install-recommends "${missing[@]}"
 fi

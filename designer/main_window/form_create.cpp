@@ -22,7 +22,7 @@ void TForm1::FormCreate(TObject*) {
   FScale = 100;
   FModified = false;
   FFileName.clear();
-  SetUnicodeCaption(FFileName);
+  SetUnicodeCaption(platform::NativeOfSystemPath(FFileName));
   FTextCount = 0;
   FVarCount = 0;
   LabelPopup->SetAutoPopup(false);

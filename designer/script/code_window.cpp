@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/main_window/auto_scale_form.h"
+#include "platform/system/file_paths.h"
 #include "platform/system/message_box.h"
 #include "platform/system/whole_file.h"
 
@@ -61,7 +62,7 @@ void TCodeWindow::FormActivate(platform::TObject*) {
   const std::string& path = program_.Script.ScriptFilePath;
   std::string text;
   if (!platform::ReadWholeFile(path, text)) {
-    platform::ShowUnicodeErrorMessage("Cannot open file \"" + path + "\"");
+    platform::ShowUnicodeErrorMessage("Cannot open file \"" + platform::NativeOfSystemPath(path) + "\"");
     return;
   }
   Memo1->SetLines(SplitLines(text));

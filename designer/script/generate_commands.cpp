@@ -55,7 +55,7 @@ void GenerateScript(TForm1& form, TCodeDialect dialect) {
   script.WriteLine(script.FreeReportLine());
 
   if (!platform::WriteWholeFile(path, script.Text)) {
-    platform::ShowUnicodeErrorMessage("Unable to create file \"" + path + "\"");
+    platform::ShowUnicodeErrorMessage("Unable to create file \"" + platform::NativeOfSystemPath(path) + "\"");
     return;
   }
   // Set only now, so that a failed write leaves the last script the one

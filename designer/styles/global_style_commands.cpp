@@ -80,7 +80,7 @@ void TForm1::WriteGlobalStyles() {
     if (written) continue;
     const std::string section = kStyleKeyPrefix + std::to_string(next);
     if (!file.WriteString(kStylesSection, section, "LABELSTYLE") || !WriteStyleSection(file, section, style)) {
-      platform::ShowUnicodeErrorMessage("Unable to write to " + FGlobalStylePath);
+      platform::ShowUnicodeErrorMessage("Unable to write to " + platform::NativeOfSystemPath(FGlobalStylePath));
       return;
     }
     next += 1;

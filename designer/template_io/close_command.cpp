@@ -6,6 +6,7 @@
 #include "designer/objects/regions.h"
 #include "designer/template_io/design_reset.h"
 #include "designer/template_io/style_list_state.h"
+#include "platform/system/file_paths.h"
 
 namespace designer {
 
@@ -30,7 +31,7 @@ void EmptyDesign(TForm1& form) {
   // Forgetting the name keeps a Save after Close from writing the empty
   // design over the last template.
   form.FFileName.clear();
-  form.SetUnicodeCaption(form.FFileName);
+  form.SetUnicodeCaption(platform::NativeOfSystemPath(form.FFileName));
 }
 
 void TForm1::Close1Click(TObject*) {

@@ -13,6 +13,7 @@
 #include "platform/controls/exceptions.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/ini/ini_file.h"
+#include "platform/system/file_paths.h"
 #include "platform/text/win1252.h"
 
 namespace designer {
@@ -82,7 +83,7 @@ void LoadOrTell(const std::string& fileName, Load load) {
     // The picture readers' reasons end in a full stop of their own.
     std::string reason = error.UnicodeMessage() ? error.Message() : platform::Win1252ToUtf8(error.Message());
     if (reason.ends_with('.')) reason.pop_back();
-    platform::ShowUnicodeMessage("\"" + fileName + "\" could not be read: " + reason + ". Its region stays empty.");
+    platform::ShowUnicodeMessage("\"" + platform::NativeOfSystemPath(fileName) + "\" could not be read: " + reason + ". Its region stays empty.");
   }
 }
 

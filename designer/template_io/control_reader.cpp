@@ -242,7 +242,25 @@ class ControlTreeReader {
   int depth_ = 0;
 };
 
+void CountEntries(const TIniFile& file, const std::string& section, int depth,
+                  std::unordered_set<std::string>& walked, int& count) {
+  if (depth > kMaxNesting || !walked.insert(platform::UpperCase(section)).second) return;
+  for (const std::string& key : file.ReadSection(section)) {
+    const std::string word = file.ReadString(section, key, "");
+    if (ModeOfWord(word) == kModeNone) continue;
+    ++count;
+    if (IsContainerWord(word)) CountEntries(file, file.ReadString(key, "NAME", ""), depth + 1, walked, count);
+  }
+}
+
 }  // namespace
+
+int CountTemplateObjects(const TIniFile& file) {
+  std::unordered_set<std::string> walked;
+  int count = 0;
+  CountEntries(file, "REPORT", 0, walked, count);
+  return count;
+}
 
 void TForm1::ReadControls(const std::string& section) {
   if (!FIniFile) {

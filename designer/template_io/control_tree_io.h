@@ -44,6 +44,17 @@ bool HoldsDesignObjects(TForm1& form, const TControl* control);
 // it would list.
 int CountDesignObjects(TForm1& form, const TWinControl* container);
 
+// The most design objects a template may hold to be opened. Qt paints the
+// widgets of one region recursively, one stack frame per widget that meets
+// the painted area, so that a region of some 40,000 labels overflows the
+// stack; each object is a live widget, and this many open within seconds.
+inline constexpr int kMostOpenedObjects = 20'000;
+
+// The entries the designer would build from a template, counted from
+// [REPORT] down without building them (a section listed by several
+// containers counts once).
+int CountTemplateObjects(const platform::TIniFile& file);
+
 void WriteControlEntry(TForm1& form, platform::TIniFile& file, const std::string& containerSection,
                        TControl* control, int& sectionCounter);
 

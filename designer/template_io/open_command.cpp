@@ -2,22 +2,16 @@
 #include "designer/main_window/form1.h"
 #include "designer/main_window/page_layout.h"
 #include "designer/objects/regions.h"
+#include "designer/template_io/control_tree_io.h"
 #include "designer/template_io/design_reset.h"
 #include "platform/controls/exceptions.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ini/report_template_check.h"
 #include "platform/system/file_paths.h"
 #include "platform/system/message_box.h"
 
 namespace designer {
 namespace {
-
-// A template has its page, its styles or its objects; a file with none of
-// them is something else.
-bool IsReportTemplate(const platform::TIniFile& file) {
-  for (const char* section : {"RSTYLES", "RR0", "STYLES", "REPORT"})
-    if (file.SectionExists(section)) return true;
-  return false;
-}
 
 // What an open that stopped leaves: an empty, unnamed design on a page.
 void LeaveEmptyDesign(TForm1& form, const TReportStyle& page) {
@@ -40,10 +34,18 @@ void TForm1::Open1Click(TObject*) {
   const TReportStyle pageBefore = program_.ReportStyle;
   const int stackDepth = Stack1->Count();
   FIniFile = std::make_unique<platform::TIniFile>(platform::NativeOfSystemPath(chosen));
-  if (!IsReportTemplate(*FIniFile)) {
+  std::string refusal;
+  if (!platform::IsReportTemplate(*FIniFile)) {
+    refusal = "\"" + platform::NativeOfSystemPath(chosen) + "\" is not a report template.";
+  } else if (const int objects = CountTemplateObjects(*FIniFile); objects > kMostOpenedObjects) {
+    refusal = "\"" + platform::NativeOfSystemPath(chosen) + "\" was not opened: it holds " + std::to_string(objects) +
+              " objects, and the designer shows at most " + std::to_string(kMostOpenedObjects) + ".";
+  }
+  if (!refusal.empty()) {
     FIniFile.reset();
-    platform::ShowUnicodeErrorMessage("\"" + chosen + "\" is not a report template.");
-    // Close has emptied the design; the page is a fresh one to work on.
+    platform::ShowUnicodeErrorMessage(refusal);
+    // Close has emptied the design; the page is a fresh one to work on, and
+    // without a name no save can empty the template.
     TReportStyle fresh;
     CentrePlacement(fresh);
     LeaveEmptyDesign(*this, fresh);
@@ -68,7 +70,7 @@ void TForm1::Open1Click(TObject*) {
   FIniFile.reset();
   SetMode(kModeNone);
   FModified = false;
-  SetUnicodeCaption(FFileName);
+  SetUnicodeCaption(platform::NativeOfSystemPath(FFileName));
 }
 
 }  // namespace designer

@@ -26,7 +26,7 @@ bool WriteTemplate(TForm1& form) {
   form.FIniFile.reset();
   form.SetZoom(zoom);
   if (!written) {
-    platform::ShowUnicodeErrorMessage("Unable to write to " + form.FFileName);
+    platform::ShowUnicodeErrorMessage("Unable to write to " + platform::NativeOfSystemPath(form.FFileName));
     return false;
   }
   form.FModified = false;
@@ -44,7 +44,7 @@ bool SaveAs(TForm1& form) {
   const std::string oldName = form.FFileName;
   form.SaveDialog1->FileName = form.FFileName;
   if (!form.SaveDialog1->Execute()) {
-    form.SetUnicodeCaption(form.FFileName);
+    form.SetUnicodeCaption(platform::NativeOfSystemPath(form.FFileName));
     return false;
   }
   form.FFileName = form.SaveDialog1->FileName;
@@ -62,7 +62,7 @@ bool SaveAs(TForm1& form) {
     return keepOldName();
   if (!WriteTemplate(form)) return keepOldName();
   form.FProceed = true;
-  form.SetUnicodeCaption(form.FFileName);
+  form.SetUnicodeCaption(platform::NativeOfSystemPath(form.FFileName));
   return true;
 }
 
@@ -78,7 +78,7 @@ void TForm1::Exit1Click(TObject*) { Close(); }
 
 bool TForm1::AskSaveChanges() {
   TNotSavedForm& question = *program_.NotSavedForm;
-  question.Label1->SetUnicodeCaption("Save changes to " + FFileName);
+  question.Label1->SetUnicodeCaption("Save changes to " + platform::NativeOfSystemPath(FFileName));
   switch (question.ShowModal()) {
     case platform::mrYes: return Save(*this);
     case platform::mrNo: return true;

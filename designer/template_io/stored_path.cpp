@@ -14,7 +14,7 @@ std::optional<std::string> PathToStore(const std::string& systemPath) {
     return std::nullopt;
   }
   if (!stored) {
-    platform::ShowUnicodeMessage("\"" + systemPath +
+    platform::ShowUnicodeMessage("\"" + platform::NativeOfSystemPath(systemPath) +
                                  "\" cannot be stored in the template: a template holds paths in Western European "
                                  "letters only. Rename the file or folder, or choose another.");
   }

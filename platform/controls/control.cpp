@@ -165,7 +165,9 @@ void TControl::SetParent(TWinControl* parent) {
     UpdateEnabledState();
     ApplyFontToWidget();
     if (widget_) widget_->setVisible(visible_);
-    parent->AlignControls();
+    // Only an aligned control moves its siblings; realigning for every
+    // other one made a region of many labels cost the square of their count.
+    if (align_ != TAlign::alNone) parent->AlignControls();
   }
 }
 

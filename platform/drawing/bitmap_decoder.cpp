@@ -1,20 +1,22 @@
-// BMP and DIB pictures through Qt's reader, which is well fuzzed and keeps
-// its own allocation limit. Before it runs we read the header fields that
-// tell the picture's size, to refuse oversized pictures with a plain reason
-// and to notice pixel data that ends early. Pixels read through colour masks
-// are decoded by the platform itself (masked_pixels.h).
+// BMP and DIB pictures through Qt's reader, which is well fuzzed. Before it
+// runs we read the header fields that tell the picture's size, to refuse
+// oversized pictures with a plain reason and to notice pixel data that ends
+// early. Pixels read through colour masks are decoded by the platform itself
+// (masked_pixels.h).
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
 #include <QString>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "platform/drawing/bitmap_header.h"
 #include "platform/drawing/masked_pixels.h"
 #include "platform/drawing/picture.h"
 #include "platform/drawing/picture_impl.h"
+#include "platform/drawing/short_colour_table.h"
 
 namespace platform {
 namespace {
@@ -35,12 +37,24 @@ bool EndsEarly(const DibHeader& header, int64_t deviceSize) {
 
 PictureError NotABitmap() { return PictureError{"The picture is not a BMP picture or is damaged."}; }
 
-// Qt's reader refuses pictures above its allocation limit (in megabytes)
-// without saying so; that is not damage.
-std::optional<PictureError> CheckAllocationLimit(int64_t width, int64_t height) {
-  if (width * height * 4 <= int64_t{QImageReader::allocationLimit()} * 1024 * 1024) return std::nullopt;
-  return PictureError{"The picture is too large to decode."};
-}
+// Qt's reader refuses a picture whose decoded form passes its allocation
+// limit (128 MB: 33.5 million pixels of four bytes), while a JPEG is taken
+// up to kMaxPicturePixels. The limit is a setting of the whole process, so
+// it is raised to what that cap needs for one read and then put back.
+class PictureCapAllocationLimit {
+ public:
+  PictureCapAllocationLimit() : before_(QImageReader::allocationLimit()) {
+    constexpr int64_t kMegabyte = 1024 * 1024;
+    constexpr int64_t kNeeded = (kMaxPicturePixels * 4 + kMegabyte - 1) / kMegabyte;
+    if (before_ != 0 && before_ < kNeeded) QImageReader::setAllocationLimit(static_cast<int>(kNeeded));
+  }
+  ~PictureCapAllocationLimit() { QImageReader::setAllocationLimit(before_); }
+  PictureCapAllocationLimit(const PictureCapAllocationLimit&) = delete;
+  PictureCapAllocationLimit& operator=(const PictureCapAllocationLimit&) = delete;
+
+ private:
+  int before_;
+};
 
 std::optional<PictureError> CheckHeader(const DibHeader& header, int64_t deviceSize) {
   if (auto refusal = CheckPictureSize(header.width, header.height)) return refusal;
@@ -59,7 +73,6 @@ std::optional<PictureError> CheckHeader(const DibHeader& header, int64_t deviceS
 }
 
 PictureResult ReadMaskedBitmap(QIODevice& device, const DibHeader& header) {
-  if (auto refusal = CheckAllocationLimit(header.width, header.height)) return *refusal;
   QImage image = DecodeMaskedPixels(device, header);
   if (image.isNull()) return NotABitmap();
   return PictureFromImage(std::move(image));
@@ -74,25 +87,25 @@ PictureResult ReadBitmap(QIODevice& device, const DecodeRequest& request) {
   // A .dib file may hold a bare DIB without the "BM" file header; Qt reads
   // that form under the format name "dib".
   const bool hasFileHeader = head.startsWith("BM");
+  std::unique_ptr<QIODevice> padded;
   if (const std::optional<DibHeader> header = ReadDibHeader(head, hasFileHeader)) {
     if (auto refusal = CheckHeader(*header, device.size())) return *refusal;
     if (HasMaskedPixels(*header)) {
       TellPixels(request, header->width, header->height);
       return ReadMaskedBitmap(device, *header);
     }
+    padded = PadShortColourTable(device, *header);
   }
 
-  QImageReader reader(&device, hasFileHeader ? "bmp" : "dib");
+  QImageReader reader(padded ? padded.get() : &device, hasFileHeader ? "bmp" : "dib");
   reader.setDecideFormatFromContent(false);
   if (!reader.canRead()) return NotABitmap();
   // The reader gives a top-down picture's height as negative.
   const QSize claimed = reader.size();
   TellPixels(request, claimed.width(), claimed.height());
   QImage image;
-  if (!reader.read(&image) || image.isNull()) {
-    if (auto refusal = CheckAllocationLimit(claimed.width(), std::abs(claimed.height()))) return *refusal;
-    return NotABitmap();
-  }
+  const PictureCapAllocationLimit limit;
+  if (!reader.read(&image) || image.isNull()) return NotABitmap();
   // Qt keeps a colour table shorter than the pixels' indices need, and
   // drawing then reads past its end; the missing colours draw black.
   if (image.colorCount() > 0 && image.colorCount() < (1 << image.depth())) {

@@ -1,8 +1,8 @@
 #pragma once
 // A decoded picture (TBitmap after loading). BMP/DIB are read through Qt's
-// image reader with its allocation limit; JPEG through libjpeg with an error
-// manager of our own (libjpeg's default one calls exit()). Pictures whose
-// decoded size passes kMaxPicturePixels are refused.
+// image reader; JPEG through libjpeg with an error manager of our own
+// (libjpeg's default one calls exit()). Pictures whose decoded size passes
+// kMaxPicturePixels are refused, in either format alike.
 #include <cstdint>
 #include <functional>
 #include <memory>

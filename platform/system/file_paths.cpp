@@ -51,6 +51,12 @@ std::string AbsoluteWindowsPath(std::string_view hostPath) { return Absolute(hos
 
 bool FileExists(std::string_view windowsText) { return !windowsText.empty() && IsRegularFile(NativePath(windowsText)); }
 
+std::string ShownPath(std::string_view windowsText) {
+  std::string shown(windowsText);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
+}
+
 std::string NativeOfSystemPath(std::string_view systemPath) {
   std::string native(systemPath);
   std::replace(native.begin(), native.end(), '\\', '/');

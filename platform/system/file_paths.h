@@ -19,6 +19,10 @@ std::string AbsoluteWindowsPath(std::string_view hostPath);
 
 bool FileExists(std::string_view windowsText);
 
+// A Windows text path as the file system writes it, for messages that a
+// user may copy: "\tmp\a.bmp" is "/tmp/a.bmp". It stays Windows-1252 text.
+std::string ShownPath(std::string_view windowsText);
+
 // Paths as the system gives them (a file dialog's answer, the user's
 // folders) in the same Windows form but in UTF-8, so that a letter the code
 // page lacks survives: "/home/me/Отчёты/a.qnf" is "\home\me\Отчёты\a.qnf".

@@ -66,7 +66,7 @@ TEST_F(CodeWindowTest, AnUnwritableFolderShowsTheErrorAndNoWindow) {
   form().FFileName = WindowsPath("missing/sales.qnf");
 
   form().UCD1->Click();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + WindowsPath("missing/mycode.txt") + "\""});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + ShownPath("missing/mycode.txt") + "\""});
   EXPECT_TRUE(modals->Shown().empty());
   EXPECT_EQ(program().Script.ScriptFilePath, WindowsPath("mycode.txt"));
   EXPECT_FALSE(std::filesystem::exists(folder() + "/missing"));
@@ -85,7 +85,7 @@ TEST_F(CodeWindowTest, AReadOnlyScriptIsKeptAndTheErrorShown) {
   fs::permissions(ScriptFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   form().UCD1->Click();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + WindowsPath("mycode.txt") + "\""});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to create file \"" + ShownPath("mycode.txt") + "\""});
   EXPECT_TRUE(modals->Shown().empty());
   EXPECT_EQ(ReadFileBytes(ScriptFile()), "kept\r\n");
   EXPECT_EQ(program().Script.ScriptFilePath, WindowsPath("earlier.txt"));
@@ -130,7 +130,7 @@ TEST_F(CodeWindowTest, CancelAtTheSaveQuestionWritesNothing) {
     static_cast<designer::TNotSavedForm&>(window).Button3->Click();
   });
   form().DirectorLingo1->Click();
-  EXPECT_EQ(question, "Save changes to " + WindowsPath("sales.qnf"));
+  EXPECT_EQ(question, "Save changes to " + ShownPath("sales.qnf"));
   EXPECT_EQ(modals->Shown(), std::vector<std::string>{"NotSavedForm"});
   EXPECT_FALSE(std::filesystem::exists(ScriptFile()));
   EXPECT_TRUE(form().FModified);

@@ -87,7 +87,7 @@ class FailedSaves : public HostileDesigner {
     const std::size_t errors = Errors().size();
     form().Save1->Click();
     ASSERT_EQ(Errors().size(), errors + 1);
-    EXPECT_EQ(Errors().back(), "Unable to write to " + WindowsPath(name));
+    EXPECT_EQ(Errors().back(), "Unable to write to " + ShownPath(name));
     EXPECT_EQ(Bytes(name), savedBytes);
     EXPECT_TRUE(form().FModified);
     EXPECT_EQ(form().FFileName, WindowsPath(name));
@@ -152,7 +152,7 @@ TEST_F(FailedSaves, ANameThatBecameAFolderIsNotReplaced) {
   modals->Press("NotSavedForm", "Button1");  // Yes
   form().Close1->Click();
   EXPECT_TRUE(form().FModified);
-  EXPECT_EQ(Errors().back(), "Unable to write to " + WindowsPath("t.qnf"));
+  EXPECT_EQ(Errors().back(), "Unable to write to " + ShownPath("t.qnf"));
   EXPECT_GT(ObjectCount(), 0);
 }
 
@@ -179,11 +179,11 @@ TEST_F(FailedSaves, AReadOnlyTemplateIsNotReplaced) {
   const std::size_t errors = Errors().size();
   EXPECT_EQ(SaveAs("other.qnf"), Texts{"File exists.  Do you want to overwrite it?"});
   ASSERT_EQ(Errors().size(), errors + 1);
-  EXPECT_EQ(Errors().back(), "Unable to write to " + WindowsPath("other.qnf"));
+  EXPECT_EQ(Errors().back(), "Unable to write to " + ShownPath("other.qnf"));
   EXPECT_EQ(Bytes("other.qnf"), "[RSTYLES]\r\nRR0=REPORTSTYLE\r\n");
   EXPECT_TRUE(form().FModified);
   EXPECT_EQ(form().FFileName, WindowsPath("t.qnf"));
-  EXPECT_EQ(form().Caption(), WindowsPath("t.qnf"));
+  EXPECT_EQ(form().Caption(), ShownPath("t.qnf"));
 
   // Writable again: the same Save As writes.
   fs::permissions(folder() + "/other.qnf", fs::perms::owner_write, fs::perm_options::add);

@@ -73,7 +73,8 @@ TEST_F(HostileFiles, PicturesClaimingBillionsOfPixelsAreRefusedWithTheirReason) 
   for (const auto& picture : pictures) {
     const std::string path = WindowsPath(picture.file);
     EXPECT_EQ(OpenRegionsWith(path, ""),
-              Texts{"\"" + path + "\" could not be read: " + picture.reason + ". Its region stays empty."});
+              Texts{"\"" + platform::NativeOfSystemPath(path) + "\" could not be read: " + picture.reason +
+                    ". Its region stays empty."});
     ExpectRegionsEmptyAndTheRestRead();
     // The file name stays, so that a save keeps it for the engine.
     EXPECT_EQ(Picture()->FImageFile, path);
@@ -158,7 +159,7 @@ TEST_F(HostileFiles, AGlobalStyleFileThatIsNoFileReadsAsEmptyAndIsNotWritten) {
     const std::size_t errors = Errors().size();
     form().MakeStyleGlobal1->Items(0)->Click();
     ASSERT_EQ(Errors().size(), errors + 1) << kind;
-    EXPECT_EQ(Errors().back(), "Unable to write to " + form().FGlobalStylePath);
+    EXPECT_EQ(Errors().back(), "Unable to write to " + platform::NativeOfSystemPath(form().FGlobalStylePath));
     EXPECT_EQ(answers.Messages(), Texts{});
     std::filesystem::remove_all(global);
   }

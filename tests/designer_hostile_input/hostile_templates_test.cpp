@@ -102,19 +102,35 @@ TEST_F(HostileTemplates, ARegionNamedLikeAnotherSectionStopsTheOpen) {
   }
 }
 
-TEST_F(HostileTemplates, TenThousandSiblingsOpenAndSave) {
+// A region holding that many labels.
+std::string Siblings(int labels) {
   std::string text = std::string(kHead) + "[REPORT]\r\nRC1=FIXEDREGION\r\n" +
                      Entry("RC1", "Body", "REPORT", "", "LEFT=0\r\nTOP=0\r\nWIDTH=800\r\nHEIGHT=1000\r\n") + "[Body]\r\n";
   std::string entries;
-  for (int i = 2; i < 10002; ++i) {
+  for (int i = 2; i < labels + 2; ++i) {
     text += "RC" + std::to_string(i) + "=LABEL\r\n";
     entries += LabelEntry("RC" + std::to_string(i), "REPORT", "label " + std::to_string(i));
   }
-  EXPECT_EQ(OpenText(text + entries), Texts{});
+  return text + entries;
+}
+
+TEST_F(HostileTemplates, TenThousandSiblingsOpenAndSave) {
+  EXPECT_EQ(OpenText(Siblings(10000)), Texts{});
   EXPECT_EQ(ObjectCount(), 10001);
   EXPECT_EQ(Object("Body")->Name(), "Body");
   EXPECT_NE(Object("TEXT10000"), nullptr);
   ExpectSavedDesignReadsBack();
+}
+
+TEST_F(HostileTemplates, MoreObjectsThanTheDesignerShowsAreRefusedBeforeAnyIsBuilt) {
+  const std::size_t errors = Errors().size();
+  EXPECT_EQ(OpenText(Siblings(designer::kMostOpenedObjects)), Texts{});
+  ASSERT_EQ(Errors().size(), errors + 1);
+  EXPECT_EQ(Errors().back(), "\"" + ShownPath("hostile.qnf") + "\" was not opened: it holds " +
+                                 std::to_string(designer::kMostOpenedObjects + 1) +
+                                 " objects, and the designer shows at most " +
+                                 std::to_string(designer::kMostOpenedObjects) + ".");
+  ExpectEmptyUnnamedDesign();
 }
 
 TEST_F(HostileTemplates, FiveHundredLevelsStopAtSixtyFour) {
@@ -256,13 +272,16 @@ TEST_F(HostileTemplates, MissingAndRepeatedSections) {
   static constexpr char kNoTemplate[] = "\0\x01\xff[\r\n=\r\n[]\r\n=x\r\n[\r\n";
   std::string noise(4096, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+  // A template saved by Notepad as "Unicode".
+  std::string utf16 = "\xFF\xFE";
+  for (char c : kHead) utf16 += std::string{c, '\0'};
   for (const std::string& text : {std::string(), std::string(kNoTemplate, sizeof kNoTemplate - 1), noise,
-                                  std::string("Dear reader,\r\n[Letter]\r\nTo=you\r\n")}) {
+                                  std::string("Dear reader,\r\n[Letter]\r\nTo=you\r\n"), utf16}) {
     form().Program().ReportStyle.PaperWidth = 11;
     const std::size_t errors = Errors().size();
     EXPECT_EQ(OpenText(text), Texts{});
     ASSERT_EQ(Errors().size(), errors + 1);
-    EXPECT_EQ(Errors().back(), "\"" + WindowsPath("hostile.qnf") + "\" is not a report template.");
+    EXPECT_EQ(Errors().back(), "\"" + ShownPath("hostile.qnf") + "\" is not a report template.");
     ExpectEmptyUnnamedDesign();
     EXPECT_EQ(form().FStyleCount, 1);
     EXPECT_EQ(form().Program().ReportStyle.PaperWidth, 8.5);

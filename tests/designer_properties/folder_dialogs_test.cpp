@@ -98,7 +98,7 @@ TEST_F(FolderDialogsTest, PathsATemplateCannotHoldAreRefused) {
   dialogs->ReplyFile(WindowsPath("Łódź/pic.bmp"));
   dialogs->ReplyButton(platform::mrOk);
   Choose("Filename1");
-  EXPECT_EQ(LastRequest().text, refusal(WindowsPath("Łódź/pic.bmp")));
+  EXPECT_EQ(LastRequest().text, refusal(ShownPath("Łódź/pic.bmp")));
   EXPECT_EQ(image->FImageFile, platform::Utf8ToWin1252(WindowsPath("Café/pic.bmp")));
 
   // Typed, or found with the report style's Browse button.
@@ -115,7 +115,7 @@ TEST_F(FolderDialogsTest, PathsATemplateCannotHoldAreRefused) {
   dialogs->ReplyFile(WindowsPath("Łódź/pic.bmp"));
   dialogs->ReplyButton(platform::mrOk);
   style.Button1->Click();
-  EXPECT_EQ(LastRequest().text, refusal(WindowsPath("Łódź")));
+  EXPECT_EQ(LastRequest().text, refusal(ShownPath("Łódź")));
   EXPECT_EQ(style.Edit1->Text(), folderBefore);
   EXPECT_TRUE(Errors().empty());
 }

@@ -89,7 +89,8 @@ TEST_F(GlobalStylesTest, AReadOnlyGlobalStyleFileIsNotWritten) {
   ASSERT_NE(before.find("STYLENAME=Heading"), std::string::npos);
   fs::permissions(GlobalFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   form().MakeStyleGlobal1->Items(2)->Click();
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"Unable to write to " + form().FGlobalStylePath}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"Unable to write to " + platform::NativeOfSystemPath(form().FGlobalStylePath)}));
   EXPECT_EQ(ReadFileBytes(GlobalFile()), before);
   // Writable again: Body is appended.
   fs::permissions(GlobalFile(), fs::perms::owner_write, fs::perm_options::add);

@@ -73,6 +73,8 @@ class DesignerTest : public ::testing::Test {
   // A file of the scratch folder as the file dialogs give it and the
   // designer holds it: a system path ("\tmp\x\Отчёт.qnf").
   std::string WindowsPath(const std::string& name) const;
+  // The same file as the title bar and messages show it: the native path.
+  std::string ShownPath(const std::string& name) const { return folder_ + "/" + name; }
   // The first activation, its report style dialog answered with OK.
   void Activate();
   // The error box's texts, in order.

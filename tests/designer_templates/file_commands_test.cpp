@@ -14,6 +14,7 @@
 #include "designer/main_window/not_saved_form.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/exceptions.h"
+#include "platform/system/file_paths.h"
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -93,7 +94,7 @@ TEST_F(FileCommands, TheSaveQuestionGuardsClose) {
   const std::string saved = Bytes("t.qnf");
   modals->On("NotSavedForm", [this](platform::TForm& question) {
     EXPECT_EQ(static_cast<designer::TNotSavedForm&>(question).Label1->Caption(), "Save changes to " +
-                                                                                    WindowsPath("t.qnf"));
+                                                                                    ShownPath("t.qnf"));
     static_cast<designer::TNotSavedForm&>(question).Button3->Click();
   });
   f.Close1Click(nullptr);
@@ -135,7 +136,7 @@ TEST_F(FileCommands, SaveAsAddsTheExtensionOnlyToANameWithoutOne) {
   SaveAs("my.dir\\report");
   EXPECT_EQ(f.FFileName, WindowsPath("my.dir\\report.qnf"));
   EXPECT_TRUE(std::filesystem::exists(folder() + "/my.dir/report.qnf"));
-  EXPECT_EQ(f.Caption(), f.FFileName);
+  EXPECT_EQ(f.Caption(), platform::NativeOfSystemPath(f.FFileName));
 }
 
 TEST_F(FileCommands, SaveAsAsksBeforeOverwriting) {
@@ -152,7 +153,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeOverwriting) {
   EXPECT_EQ(question.buttons, platform::mbYesNo);
   EXPECT_FALSE(f.FProceed);
   EXPECT_EQ(f.FFileName, WindowsPath("one.qnf"));
-  EXPECT_EQ(f.Caption(), WindowsPath("one.qnf"));
+  EXPECT_EQ(f.Caption(), ShownPath("one.qnf"));
   EXPECT_TRUE(f.FModified);
   EXPECT_EQ(Bytes("two.qnf"), "keep me");
 
@@ -160,7 +161,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeOverwriting) {
   dialogs->ReplyButton(platform::mrYes);
   f.SaveAs1Click(nullptr);
   EXPECT_TRUE(f.FProceed);
-  EXPECT_EQ(f.Caption(), WindowsPath("two.qnf"));
+  EXPECT_EQ(f.Caption(), ShownPath("two.qnf"));
   EXPECT_NE(Bytes("two.qnf").find("NAME=Region1"), std::string::npos);
 }
 
@@ -171,7 +172,7 @@ TEST_F(FileCommands, ACancelledSaveAsShowsTheNameAgain) {
   dialogs->ReplyCancel();
   f.SaveAs1Click(nullptr);
   EXPECT_EQ(dialogs->Requests().back().value, WindowsPath("a.qnf"));
-  EXPECT_EQ(f.Caption(), WindowsPath("a.qnf"));
+  EXPECT_EQ(f.Caption(), ShownPath("a.qnf"));
 }
 
 TEST_F(FileCommands, AFailedSaveKeepsTheOldTemplateWhole) {
@@ -189,7 +190,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldTemplateWhole) {
   f.Save1Click(nullptr);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, SIG_DFL);
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to write to " + WindowsPath("t.qnf")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to write to " + ShownPath("t.qnf")});
   EXPECT_EQ(Bytes("t.qnf"), saved);
   EXPECT_TRUE(f.FModified);
   // Nothing is left beside it.
@@ -208,7 +209,7 @@ TEST_F(FileCommands, AFailedSaveInAReadOnlyFolder) {
   const bool rootWrites = ::access((folder() + "/locked").c_str(), W_OK) == 0;
   if (!rootWrites) {
     f.Save1Click(nullptr);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to write to " + WindowsPath("locked\\t.qnf")});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to write to " + ShownPath("locked/t.qnf")});
     EXPECT_EQ(Bytes("locked/t.qnf"), saved);
     EXPECT_TRUE(f.FModified);
   }
@@ -228,11 +229,11 @@ TEST_F(FileCommands, AFailedSaveAsGivesBackTheOldName) {
     f.FProceed = true;
     SaveAs(name);
     ASSERT_EQ(Errors().size(), errors + 1) << name;
-    EXPECT_EQ(Errors().back(), "Unable to write to " + WindowsPath(name));
+    EXPECT_EQ(Errors().back(), "Unable to write to " + ShownPath(name));
     EXPECT_TRUE(f.FModified);
     EXPECT_FALSE(f.FProceed);
     EXPECT_EQ(f.FFileName, WindowsPath("t.qnf"));
-    EXPECT_EQ(f.Caption(), WindowsPath("t.qnf"));
+    EXPECT_EQ(f.Caption(), ShownPath("t.qnf"));
     // The folder appears; Save writes the file the caption names.
     std::filesystem::create_directory(folder() + "/later");
     f.Save1Click(nullptr);
@@ -262,8 +263,8 @@ TEST_F(FileCommands, PathsInAnyLanguageAreTheFilesChosen) {
   Open(chosen);
   EXPECT_NE(Object("Body"), nullptr);
   EXPECT_EQ(f.FFileName, WindowsPath(chosen));
-  EXPECT_EQ(f.Caption(), WindowsPath(chosen));
-  EXPECT_EQ(f.Widget()->window()->windowTitle().toStdString(), WindowsPath(chosen));
+  EXPECT_EQ(f.Caption(), ShownPath(chosen));
+  EXPECT_EQ(f.Widget()->window()->windowTitle().toStdString(), ShownPath(chosen));
 
   // Save As onto it asks first, and writes it.
   Fixed(Object("Body"), 5, 5);
@@ -272,7 +273,7 @@ TEST_F(FileCommands, PathsInAnyLanguageAreTheFilesChosen) {
   f.SaveAs1Click(nullptr);
   EXPECT_EQ(dialogs->Requests().back().text, "File exists.  Do you want to overwrite it?");
   EXPECT_NE(Bytes(chosen).find("PARENT=Body"), std::string::npos);
-  EXPECT_EQ(f.Caption(), WindowsPath(chosen));
+  EXPECT_EQ(f.Caption(), ShownPath(chosen));
 
   // Save As into a new folder, the save question and the script beside it.
   SaveAs("Отчёты/sales.qnf");
@@ -287,7 +288,7 @@ TEST_F(FileCommands, PathsInAnyLanguageAreTheFilesChosen) {
   Fixed(f.REPORT, 400, 400);
   modals->On("NotSavedForm", [this](platform::TForm& question) {
     EXPECT_EQ(static_cast<designer::TNotSavedForm&>(question).Label1->Caption(),
-              "Save changes to " + WindowsPath("Отчёты/sales.qnf"));
+              "Save changes to " + ShownPath("Отчёты/sales.qnf"));
     static_cast<designer::TNotSavedForm&>(question).Button1->Click();
   });
   f.Close1Click(nullptr);

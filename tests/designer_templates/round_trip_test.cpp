@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/system/file_paths.h"
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -80,7 +81,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainGivesTheSameFile) {
   TForm1& f = form();
   EXPECT_FALSE(f.FModified);
   EXPECT_EQ(f.FFileName, WindowsPath("first.qnf"));
-  EXPECT_EQ(f.Caption(), f.FFileName);
+  EXPECT_EQ(f.Caption(), platform::NativeOfSystemPath(f.FFileName));
   SaveAs("second.qnf");
   EXPECT_EQ(Bytes("second.qnf"), Bytes("first.qnf"));
 }

@@ -122,7 +122,7 @@ TEST_F(TemplateReading, OnlyElevenStylesAreKept) {
   // designer.
   auto* first = Object<designer::TStyledLabel>("TEXT2");
   EXPECT_EQ(first->DesignFont(), (platform::TFont{"Arial", 10, 0, 1}));
-  EXPECT_EQ(f.Caption(), WindowsPath("t.qnf"));
+  EXPECT_EQ(f.Caption(), ShownPath("t.qnf"));
 }
 
 TEST_F(TemplateReading, ALineKeepsItsBorderColour) {
@@ -153,7 +153,8 @@ TEST_F(TemplateReading, ADamagedPictureLeavesItsRegionEmptyAndReadingGoesOn) {
            "[Body]\nRC2=IMAGEREGION\nRC3=LABEL\n" +
            Region(2, "Photo", "Body", "IMAGEFILE=" + picture + "\nFILELOCATION=IMAGES\n") + Label(3, "Body", "after"), messages);
   ASSERT_EQ(dialogs->Messages().size(), 1u);
-  EXPECT_EQ(dialogs->Messages()[0].rfind("\"" + picture + "\" could not be read: ", 0), 0u) << dialogs->Messages()[0];
+  EXPECT_EQ(dialogs->Messages()[0].rfind("\"" + ShownPath("bad.bmp") + "\" could not be read: ", 0), 0u)
+      << dialogs->Messages()[0];
   EXPECT_TRUE(dialogs->Messages()[0].ends_with(". Its region stays empty."));
   auto* photo = Object<designer::TImageRegion>("Photo");
   ASSERT_NE(photo, nullptr);

@@ -1,5 +1,6 @@
 // What Save writes: the sections and keys of every kind, in the designer's
 // order, numbered depth first, with labels ahead of regions.
+#include "platform/system/file_paths.h"
 #include "tests/designer_templates/template_fixture.h"
 
 namespace tessel_test {
@@ -48,7 +49,7 @@ TEST_F(TemplateWriting, EveryKindInItsOrderNumberedDepthFirst) {
 
   SaveAs("every.qnf");
   EXPECT_EQ(f.FFileName, WindowsPath("every.qnf"));
-  EXPECT_EQ(f.Caption(), f.FFileName);
+  EXPECT_EQ(f.Caption(), platform::NativeOfSystemPath(f.FFileName));
   EXPECT_FALSE(f.FModified);
   EXPECT_TRUE(f.FProceed);
   EXPECT_TRUE(Errors().empty());

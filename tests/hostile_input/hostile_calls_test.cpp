@@ -2,7 +2,6 @@
 // integers, files that are no files, and more records than any report holds.
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -77,8 +76,7 @@ TEST_F(HostileInput, DynamicPictureNamingAPipeIsReportedMissing) {
   zBxSetVariable("Logo", "pipe.bmp");
   zBxEndRegion();
   zBxPrintReport();
-  std::string missing = "Tessel: File does not exist \"" + pipe + "\" ";
-  std::replace(missing.begin(), missing.end(), '/', '\\');
+  const std::string missing = "Tessel: File does not exist \"" + pipe + "\" ";
   // A missing picture is told once and drawn as nothing.
   EXPECT_EQ(Messages(), (Texts{missing}));
 }

@@ -25,13 +25,8 @@ TEST_F(HostileInput, BitmapClaimingTenBillionPixelsIsRefusedInARegionAndDirectly
   const std::string picture = Write("IMAGES/huge.bmp", BmpClaiming(100000, 100000, 24, 0));
   const std::string path = Load("huge.qnf", ImageTemplate("huge.bmp"));
   zBxPrintReport();
-  const std::string windowsPicture =
-      (scratch_.Path() / "IMAGES" / "huge.bmp").string();
-  std::string expectedRegion = "Tessel: Picture could not be read: \"" + windowsPicture +
-                               "\" The picture is too large (100000 x 100000 pixels).";
-  for (char& c : expectedRegion) {
-    if (c == '/') c = '\\';
-  }
+  const std::string expectedRegion = "Tessel: Picture could not be read: \"" + picture +
+                                     "\" The picture is too large (100000 x 100000 pixels).";
   EXPECT_EQ(Messages(), Texts{expectedRegion});
   // The rest of the page still prints.
   EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
@@ -63,13 +58,14 @@ TEST_F(HostileInput, JpegClaimingTheLargestAllowedSizePrintsWithinBounds) {
   EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
 }
 
-TEST_F(HostileInput, CompressedBitmapClaimingTheLargestAllowedSizeIsRefused) {
-  // Run-length pictures do not say how many bytes must follow, so only the
-  // decoder's own allocation limit stands between the claim and memory.
+TEST_F(HostileInput, CompressedBitmapClaimingTheLargestAllowedSizePrintsWithinBounds) {
+  // Run-length pictures do not say how many bytes must follow (these runs
+  // end every line at once); as for a JPEG, the cost is bounded by the
+  // pixel limit that both formats share, not by the file.
   const std::string picture = Write("IMAGES/rle.bmp", BmpClaiming(10000, 10000, 8, 1));
   zBxPrintGraphicFile(picture.c_str(), 0, 100, 0);
-  EXPECT_EQ(Messages(), Texts{"Tessel: File: \"" + picture +
-                              "\" could not be read: The picture is too large to decode.  "});
+  EXPECT_EQ(Messages(), Texts{});
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 1);
 }
 
 TEST_F(HostileInput, BitmapWhosePixelsIndexPastItsColourTablePrints) {

@@ -2,6 +2,7 @@
 // each ends within its bound with the engine still working afterwards.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "tests/hostile_input/hostile_fixture.h"
 
@@ -47,6 +48,33 @@ TEST_F(HostileInput, ContainersThatNameAnEnclosingSectionAreRefused) {
     EXPECT_TRUE(engine::ErrorFlag());
     // Frozen by the flag: nothing below may print or loop.
     zBxBeginRegion("A");
+    zBxPrintReport();
+    EXPECT_EQ(Messages().size(), before + 1);
+  }
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 0);
+}
+
+// An ASCII text as Notepad's "Unicode" (UTF-16 with its byte order mark).
+std::string Utf16(std::string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
+TEST_F(HostileInput, FilesThatAreNoTemplatesAreRefusedAsTheDesignerRefusesThem) {
+  const std::string sound = std::string(kStyles) + "[REPORT]\nRC1=LABEL\n" +
+                            Control(1, "NAME=L\nWIDTH=100\nHEIGHT=20\nPARENT=REPORT\nTEXT=x");
+  std::string noise(4096, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+  const std::string files[] = {std::string(), std::string("\0\x01\xff[\r\n=\r\n[]\r\n=x\r\n[\r\n", 20), noise,
+                               "Dear reader,\r\n[Letter]\r\nTo=you\r\n", Utf16(sound, false), Utf16(sound, true)};
+  for (const std::string& bytes : files) {
+    const std::size_t before = Messages().size();
+    const std::string path = Load("notes.qnf", bytes);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_EQ(Messages().back(), "Tessel: \"" + path + "\" is not a report template.");
+    EXPECT_TRUE(engine::ErrorFlag());
+    zBxBeginRegion("L");
     zBxPrintReport();
     EXPECT_EQ(Messages().size(), before + 1);
   }

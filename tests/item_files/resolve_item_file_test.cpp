@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/engine_state.h"
@@ -85,8 +86,10 @@ TEST_F(ResolveItemFileTest, DynamicItemTakesTheHostsFileName) {
 TEST_F(ResolveItemFileTest, MissingFileShowsTheCandidateAndSetsTheFlag) {
   rcDefItem item = Image("D:\\pics\\gone.bmp", "IMAGES");
   EXPECT_EQ(ResolveItemFile(Entry(item)), "");
-  EXPECT_EQ(messages_.Texts(), (Texts{"Tessel: File does not exist \"" + windowsRoot_ +
-                                      "\\reports\\sub\\IMAGES\\gone.bmp\" "}));
+  // The message shows the path as the file system writes it.
+  std::string shown = windowsRoot_ + "\\reports\\sub\\IMAGES\\gone.bmp";
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  EXPECT_EQ(messages_.Texts(), (Texts{"Tessel: File does not exist \"" + shown + "\" "}));
   EXPECT_TRUE(ErrorFlag());
   // With the flag set nothing more is resolved or shown.
   rcDefItem present = Image("logo.bmp", "..\\IMAGES");

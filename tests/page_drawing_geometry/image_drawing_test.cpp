@@ -97,9 +97,9 @@ TEST_F(ImageDrawingTest, APictureThatCannotBeDrawnIsToldAndLeftOutAlone) {
     std::vector<std::string> told;
     bool errorFlag;
   } cases[] = {
-      {"anim.GIF", {"Tessel: Expected BMP or JPG extention, found - .gif\"  for file \"" + Windows("anim.GIF") + "\" "}, false},
-      {"logo", {"Tessel: Expected BMP or JPG extention, found - \"  for file \"" + Windows("logo") + "\" "}, false},
-      {"gone.bmp", {"Tessel: File does not exist \"" + Windows("gone.bmp") + "\" "}, true},
+      {"anim.GIF", {"Tessel: Expected BMP or JPG extention, found - .gif\"  for file \"" + Native("anim.GIF") + "\" "}, false},
+      {"logo", {"Tessel: Expected BMP or JPG extention, found - \"  for file \"" + Native("logo") + "\" "}, false},
+      {"gone.bmp", {"Tessel: File does not exist \"" + Native("gone.bmp") + "\" "}, true},
       {"", {}, false},
   };
   for (const auto& row : cases) {
@@ -126,7 +126,7 @@ TEST_F(ImageDrawingTest, DamagedPictureIsReportedOncePerJobAndSkipped) {
   EXPECT_EQ(Draw(*Placed(second, {0, 30, 20, 50})), ItemResult::Continue);
   EXPECT_TRUE(canvas.Calls.empty());
   ASSERT_EQ(messages.Texts().size(), 1u);
-  const std::string prefix = "Tessel: Picture could not be read: \"" + Windows("broken.bmp") + "\" ";
+  const std::string prefix = "Tessel: Picture could not be read: \"" + Native("broken.bmp") + "\" ";
   EXPECT_EQ(messages.Texts()[0].substr(0, prefix.size()), prefix);
   EXPECT_GT(messages.Texts()[0].size(), prefix.size());
   EXPECT_FALSE(engine::ErrorFlag());

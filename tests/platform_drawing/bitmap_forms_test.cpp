@@ -106,6 +106,31 @@ TEST(BitmapForms, TopDownRowsLoadAtEveryBitCountWithAndWithoutTheFileHeader) {
   }
 }
 
+TEST(BitmapForms, PixelsStartAtTheirOffsetWhenTheColourTableIsShorterThanDeclared) {
+  // 40 x 40 pixels: more bytes than a whole table of 256 colours, so that
+  // reading the declared table would take pixels for colours.
+  for (const uint32_t held : {1u, 4u, 16u, 255u}) {
+    for (const uint32_t infoSize : {12u, 40u, 124u}) {
+      BmpLayout layout;
+      layout.width = 40;
+      layout.height = 40;
+      layout.bitCount = 8;
+      layout.infoSize = infoSize;
+      layout.declaredColours = 256;  // a core header always means 256
+      std::vector<uint32_t> stored;
+      std::vector<uint32_t> expected;
+      for (uint32_t i = 0; i < held; ++i) layout.colours.push_back(kPalette[i % kPalette.size()] ^ i);
+      for (uint32_t i = 0; i < 1600; ++i) {
+        stored.push_back((i * 7 + i / 40) % held);
+        expected.push_back(layout.colours[stored.back()]);
+      }
+      const PictureResult result = Decode(BmpOf(layout, stored));
+      EXPECT_EQ(ColoursOf(result), expected) << held << " colours held, header " << infoSize << ": "
+                                             << ReasonOf(result);
+    }
+  }
+}
+
 TEST(BitmapForms, TopDownRunLengthIsRefusedAndBottomUpRunLengthLoads) {
   // Two rows of four: a run of red, then a run of green; end of bitmap.
   BmpLayout rle8;

@@ -30,7 +30,7 @@ QByteArray Headers(const BmpLayout& layout, uint32_t dataSize) {
     Put(info, dataSize, 4);
     Put(info, 3780, 4);  // 96 pixels per inch
     Put(info, 3780, 4);
-    Put(info, static_cast<uint32_t>(layout.colours.size()), 4);
+    Put(info, layout.declaredColours.value_or(static_cast<uint32_t>(layout.colours.size())), 4);
     Put(info, 0, 4);
     for (size_t slot = 0; info.size() < static_cast<qsizetype>(layout.infoSize); ++slot) {
       // The larger headers hold the masks in their first four slots; the

@@ -4,6 +4,7 @@
 // every bit count and header size.
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessel_test {
@@ -18,6 +19,9 @@ struct BmpLayout {
   // compression is a bit-field one, inside the larger headers.
   std::vector<uint32_t> masks;
   std::vector<uint32_t> colours;  // colour table, 0x00RRGGBB
+  // The count of colours the header declares, when not the count held: a
+  // table shorter than declared, with the pixels right after what it holds.
+  std::optional<uint32_t> declaredColours;
   bool fileHeader = true;         // false: a bare DIB as .dib files may hold
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/drawing/picture.h"
 #include "platform/drawing/picture_impl.h"
+#include "bmp_bytes.h"
 #include "test_pictures.h"
 
 namespace platform {
@@ -65,6 +66,27 @@ TEST(BitmapPictures, SizeCapIsCheckedBeforeDecoding) {
   PutLe32(bmp, 18, 60000);
   PutLe32(bmp, 22, 60000);
   EXPECT_EQ(ReasonOf(Decode(bmp)), "The picture is too large (60000 x 60000 pixels).");
+}
+
+TEST(BitmapPictures, RunLengthPicturesDecodeUpToThePixelCapOfJpegs) {
+  for (const uint16_t bitCount : {uint16_t{4}, uint16_t{8}}) {
+    tessel_test::BmpLayout layout;
+    layout.width = 10000;
+    layout.height = 10000;
+    layout.bitCount = bitCount;
+    layout.compression = bitCount == 8 ? 1 : 2;
+    layout.colours = {0xFFFFFF, 0xFF0000};
+    // Two pixels of red (colour 1), then the end of the picture.
+    const QByteArray runs(bitCount == 8 ? "\x02\x01\x00\x01" : "\x02\x11\x00\x01", 4);
+    const PictureResult atTheCap = Decode(tessel_test::BmpWithData(layout, runs));
+    const auto* picture = std::get_if<Picture>(&atTheCap);
+    ASSERT_NE(picture, nullptr) << bitCount << ": " << ReasonOf(atTheCap);
+    EXPECT_EQ(picture->Width() * int64_t{picture->Height()}, kMaxPicturePixels);
+    EXPECT_EQ(picture->impl().image.pixel(0, 9999), qRgb(255, 0, 0));
+    layout.height = 10001;
+    EXPECT_EQ(ReasonOf(Decode(tessel_test::BmpWithData(layout, runs))),
+              "The picture is too large (10000 x 10001 pixels).");
+  }
 }
 
 TEST(PictureValue, CopiesAreIndependentAndMovedFromIsEmpty) {

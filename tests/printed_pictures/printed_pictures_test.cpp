@@ -43,14 +43,16 @@ struct SampleBitmap {
 };
 
 // Indices into a table of noise colours; one bit is a black and white
-// checkerboard, the dithered line art of old pictures.
-SampleBitmap Paletted(uint16_t bitCount, int32_t height, bool fileHeader = true) {
+// checkerboard, the dithered line art of old pictures. coloursHeld: a table
+// of only so many colours, while the header declares all the bits allow.
+SampleBitmap Paletted(uint16_t bitCount, int32_t height, bool fileHeader = true, uint32_t coloursHeld = 0) {
   BmpLayout layout;
   layout.width = kWidth;
   layout.height = height;
   layout.bitCount = bitCount;
   layout.fileHeader = fileHeader;
-  const uint32_t entries = 1u << bitCount;
+  const uint32_t entries = coloursHeld != 0 ? coloursHeld : 1u << bitCount;
+  if (coloursHeld != 0) layout.declaredColours = 1u << bitCount;
   for (uint32_t i = 0; i < entries; ++i) {
     layout.colours.push_back(bitCount == 1 ? (i == 0 ? 0x000000 : 0xFFFFFF) : Noise(i, 999) & 0xFFFFFF);
   }
@@ -211,6 +213,7 @@ TEST_F(PrintedPictures, EveryBitmapFormReachesThePdfPixelForPixelFromImageRegion
       {"mono-top-down.bmp", Paletted(1, -kHeight)},
       {"nibbles-top-down.bmp", Paletted(4, -kHeight)},
       {"bytes-top-down.dib", Paletted(8, -kHeight, false)},
+      {"four-of-256-colours.bmp", Paletted(8, kHeight, true, 4)},
       {"true-colour-top-down.bmp", TrueColour(-kHeight)},
       {"five-six-five-top-down.bmp", FullOrEmptyChannels(16, {0xF800, 0x07E0, 0x001F}, -kHeight)},
       {"ten-ten-ten.bmp", FullOrEmptyChannels(32, {0x3FF00000, 0x000FFC00, 0x000003FF}, kHeight)},

@@ -80,7 +80,7 @@ TEST_F(PrintAllPagesTest, APictureOfAnotherTypeIsToldOnceAndLeftOutAlone) {
 
   platform::ScopedMessageRecorder messages;
   engine::PrintAllPages();
-  const std::string file = engine::TemplateFolder() + "\\anim.gif";
+  const std::string file = folder.path().toStdString() + "/anim.gif";
   engine::SetTemplateFolder("");
   EXPECT_EQ(messages.Texts(), (Strings{"Tessel: Expected BMP or JPG extention, found - .gif\"  for file \"" +
                                        file + "\" "}));

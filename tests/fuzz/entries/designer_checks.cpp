@@ -12,6 +12,7 @@
 #include "designer/objects/regions.h"
 #include "designer/template_io/control_tree_io.h"
 #include "platform/ini/ini_file.h"
+#include "platform/system/file_paths.h"
 #include "platform/text/ansi_text.h"
 #include "tests/fuzz/entries/designer_session.h"
 #include "tests/fuzz/entries/invariant.h"
@@ -119,7 +120,8 @@ void CheckSavedTemplateReadsBack(QuietDesigner& quiet, const std::string& after)
   quiet.Forget();
   quiet.SaveAs(saved);
   CheckInvariant(quiet.Errors().empty(), after + ", the design saves:" + Joined(quiet.Errors()));
-  CheckInvariant(!form.FModified && form.FFileName == saved && form.Caption() == saved,
+  CheckInvariant(!form.FModified && form.FFileName == saved &&
+                     form.Caption() == platform::NativeOfSystemPath(saved),
                  after + ", a save names the design after its file");
 
   // Save As asked to overwrite the last input's file.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "designer/objects/regions.h"
+#include "platform/system/file_paths.h"
 #include "tests/fuzz/entries/designer_checks.h"
 #include "tests/fuzz/entries/designer_fuzz_entries.h"
 #include "tests/fuzz/entries/designer_session.h"
@@ -28,7 +29,8 @@ int FuzzOne(const uint8_t* data, size_t size) {
     CheckInvariant(form.REPORT->ControlCount() == 0 && form.FFileName.empty() && form.Caption().empty(),
                    "an open that stopped on an error leaves an empty, unnamed design");
   } else {
-    CheckInvariant(form.FFileName == input && form.Caption() == input, "an open names the design after its file");
+    CheckInvariant(form.FFileName == input && form.Caption() == platform::NativeOfSystemPath(input),
+                   "an open names the design after its file");
   }
   CheckSavedTemplateReadsBack(quiet, "after opening the input");
 
