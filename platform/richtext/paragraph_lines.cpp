@@ -42,7 +42,8 @@ void BreakIntoLines(const QTextBlock& block, qreal width, QTextLayout& layout) {
   option.setTabStopDistance(qt_defaultDpiY() / 2.0);  // half-inch tabs, as the rich edit has
   QTextOption anywhere = option;
   anywhere.setWrapMode(QTextOption::WrapAnywhere);
-  const QString text = layout.text();
+  // A block's layout holds no text of its own: it reads the block's.
+  const QString text = block.text();
   const qreal left = format.leftMargin();
   const qreal right = format.rightMargin();
   const qreal firstIndent = format.textIndent();

@@ -123,7 +123,7 @@ TEST_F(HostileFiles, TextFilesShowInTheirEncodingAndTooLargeOnesAreRefused) {
   Write("RTFS/run.txt", std::string(4'000'001, 'x'));
   const std::string path = WindowsPath("RTFS\\run.txt");
   EXPECT_EQ(OpenRegionsWith("", path),
-            Texts{"\"" + path + "\" could not be read: The text is too large (more than 4,000,000 characters or 200,000 "
+            Texts{"\"" + ShownPath("RTFS/run.txt") + "\" could not be read: The text is too large (more than 4,000,000 characters or 200,000 "
                   "paragraphs). Its region stays empty."});
   ExpectRegionsEmptyAndTheRestRead();
 }

@@ -240,7 +240,10 @@ TEST(PrintedTextProperty, HostsRichTextRegionShowsItsTextInOrderOrTellsWhatWasLe
       EXPECT_EQ(zBxPrintReport(), 0);
       EXPECT_EQ(zBxFreeReport(), 0);
     });
-    const bool told = printed.messages == std::vector<std::string>{kLeftOutMessage};
+    // The left-out message, which goes on to name where the loss begins.
+    const std::string_view leftOut(kLeftOutMessage);
+    const bool told = printed.messages.size() == 1 &&
+                      printed.messages[0].starts_with(leftOut.substr(0, leftOut.size() - 1));
     EXPECT_TRUE(printed.messages.empty() || told) << printed.trace;
     ASSERT_EQ(printed.pages.size(), 1u) << printed.trace;
     EXPECT_FALSE(printed.pages[0].isEmpty()) << printed.trace;  // the first paragraph is never too tall

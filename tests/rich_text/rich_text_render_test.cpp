@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,11 @@ TEST(RenderRichText, PagesCoverTheWholeTextWithoutOverlapOrLoss) {
   RichTextDocument document;
   AddLines(document, TFont{"ARIAL", 11, 0, 0}, SampleParagraphs());
   const TRect rect{50, 100, 50 + 300, 100 + 250};  // 3 by 2.5 inches at 100 ppi
+  // No word is longer than a line, so every line breaks between words.
+  std::set<QString> words;
+  for (const std::string& paragraph : SampleParagraphs()) {
+    for (const QString& word : QString::fromStdString(paragraph).split(' ')) words.insert(word);
+  }
   std::string drawn;
   int32_t position = 0;
   int pages = 0;
@@ -244,6 +250,9 @@ TEST(RenderRichText, PagesCoverTheWholeTextWithoutOverlapOrLoss) {
       EXPECT_GE(line.origin.y(), rect.Top);
       EXPECT_LE(line.origin.y(), rect.Bottom);
       drawn += Squeezed(line.text);
+      for (const QString& word : line.text.split(' ', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(words.contains(word)) << word.toStdString();
+      }
     }
     position = page.next;
     ++pages;
