@@ -84,7 +84,15 @@ bool WritePlainText(const QString& text, const TFont& font, QTextDocument& docum
     }
     afterFormFeed = unit == u'\f';
     if (unit == u'\f') {
-      if (!breakPending && !writer.AtParagraphStart()) breakPending = true;
+      if (pageBreakPending) {
+        // A form feed right after another leaves an empty page between them.
+        if (breakPending || !writer.AtParagraphStart()) writer.EndParagraph();
+        writer.BreakPageBefore();
+        writer.EndParagraph();
+        breakPending = false;
+      } else if (!breakPending && !writer.AtParagraphStart()) {
+        breakPending = true;
+      }
       pageBreakPending = true;
       continue;
     }

@@ -92,7 +92,11 @@ void RichTextWriter::EndParagraph() {
   DropLoneHighSurrogate();
   Flush();
   ApplyParagraphFormats();
-  cursor_.insertBlock(cursor_.blockFormat(), charFormat_);
+  // A page break belongs to the paragraph it stands before, never to those
+  // after it, which a plain text's paragraphs would otherwise inherit.
+  QTextBlockFormat next = cursor_.blockFormat();
+  next.clearProperty(QTextFormat::PageBreakPolicy);
+  cursor_.insertBlock(next, charFormat_);
 }
 
 bool RichTextWriter::AtParagraphStart() const {

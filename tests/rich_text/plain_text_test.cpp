@@ -6,7 +6,10 @@
 #include <QFont>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +20,7 @@ namespace {
 using platform::RichTextDocument;
 using platform::TFont;
 using tessel_test::BlockCount;
+using tessel_test::BlockFormatAt;
 using tessel_test::FamilyOf;
 using tessel_test::FormatOf;
 using tessel_test::LoadDocument;
@@ -38,6 +42,39 @@ TEST(PlainText, LinesEndAtCrLfCrOrLf) {
   EXPECT_EQ(LoadDocument("a\r\n\r\nb")->PlainText(), "a\n\nb");
   EXPECT_EQ(LoadDocument("a\n\n")->PlainText(), "a\n");
   EXPECT_EQ(LoadDocument("\r\n")->PlainText(), "");
+}
+
+// Generated lines with every kind of line end and runs of form feeds: a run
+// of n form feeds puts the next line at the top of a page, after n - 1 empty
+// pages, and breaks no page anywhere else.
+TEST(PlainText, FormFeedsBreakThePageBeforeTheNextLineOnly) {
+  std::mt19937 random(11);
+  const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+  const char* lineEnds[] = {"\r\n", "\r", "\n"};
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    std::vector<std::pair<QString, bool>> blocks;  // text, page break before
+    int feeds = 0;
+    for (int line = 0, lines = 1 + pick(10); line < lines; ++line) {
+      for (int empty = 1; empty < feeds; ++empty) blocks.emplace_back("", true);
+      blocks.emplace_back("line" + QString::number(line), feeds > 0);
+      bytes += "line" + std::to_string(line);
+      if (line + 1 == lines) break;
+      feeds = pick(3) == 0 ? 1 + pick(3) : 0;
+      if (feeds == 0 || pick(2) == 0) bytes += lineEnds[pick(3)];
+      bytes += std::string(static_cast<size_t>(feeds), '\f');
+      if (feeds > 0 && pick(2) == 0) bytes += lineEnds[pick(3)];
+    }
+    const auto document = LoadDocument(bytes);
+    ASSERT_EQ(BlockCount(*document), static_cast<int>(blocks.size())) << bytes;
+    const QStringList texts = QString::fromStdString(document->PlainText()).split('\n');
+    for (size_t block = 0; block < blocks.size(); ++block) {
+      EXPECT_EQ(texts[static_cast<qsizetype>(block)], blocks[block].first) << bytes;
+      EXPECT_EQ(BlockFormatAt(*document, static_cast<int>(block)).pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore,
+                blocks[block].second)
+          << bytes << " block " << block;
+    }
+  }
 }
 
 // Read as the rich edit control recognises a text file: a byte order mark
