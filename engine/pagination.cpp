@@ -567,6 +567,10 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
 
   TPoint position = origin;
   bool first = true;
+  // The repeat regions this walk has placed records of on this page: the
+  // first record of another starts at its own design place, never below a
+  // record that another owner's walk placed of the same region.
+  std::unordered_set<const rcDefItem*> regionsHere;
   bool mayBreak = breakAllowed;
   int32_t liftBy = 0;
   TRect title;
@@ -702,6 +706,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         pageBreakRequest_ = false;
         mayBreak = true;
         first = true;
+        regionsHere.clear();
         if (owning.titlePage != 0 && owning.titlePage != currentPage_ && owning.titlePlaced) {
           liftBy = owning.titleHeight;
         }
@@ -759,6 +764,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         // One record is tried where the whole one would start: below the
         // last record of the region on this page only when that record is
         // this list's, not another record's of the same region.
+        if (regionsHere.insert(&item).second) first = true;
         const bool firstHere = first;
         TRect candidate = ComputeInstanceRect(entry, shifted, liftBy, title, first);
         first = false;

@@ -1,11 +1,11 @@
 // Random reports through the exports, printed on a recording printer: nested
 // fixed, shape, title and repeat regions, MULTIPAGE on and off, ABSOLUTE
 // bands, footers, totals, labels, pictures, rich text and shapes below the
-// records of every level, a second repeat region below the first (as a
-// hand-written template may have), pictures and rich text with no file,
-// record counts from none to many. Whatever the layout, each value the host
-// set is drawn once, after the records above it in its container; no two
-// items' drawn cells share a spot; nothing is drawn beyond the sheet; and a
+// records of every level, a second repeat region below the first in a
+// container or a record (as a hand-written template may have), pictures and
+// rich text with no file, record counts from none to many. Whatever the
+// layout, each value the host set is drawn once, after the records above it
+// in its container; no two items' drawn cells share a spot; nothing is drawn beyond the sheet; and a
 // message comes exactly when something was left out.
 #include <gtest/gtest.h>
 
@@ -214,6 +214,7 @@ class RandomReport {
     }
     int height = 20 + Pick(0, 30);
     const int nestedTop = 20 + Pick(0, 10);
+    int innerTop = nestedTop;  // the top of the lowest region nested in the record
     // A group footer below the nested records: its subtotal, a label, a
     // picture, rich text, a shape, all within the record's box.
     const bool groupFooter = Chance(0.6);
@@ -224,10 +225,17 @@ class RandomReport {
         region.inner.push_back(Container(name + "C", name, Chance(0.5) ? "FIXEDREGION" : "SHAPEREGION",
                                          0, nestedTop, width, inner, depth + 1, keys));
       } else {
-        region.inner.push_back(
-            Repeat(name + "R", name, nestedTop, width, nestedRoom, depth + 1, keys));
+        // Now and then a second repeat region below the first, in the record.
+        const bool second = nestedRoom >= 60 && Chance(0.3);
+        const int share = second ? nestedRoom / 2 : nestedRoom;
+        region.inner.push_back(Repeat(name + "R", name, nestedTop, width, share, depth + 1, keys));
+        if (second) {
+          innerTop = nestedTop + region.inner.back().height + Pick(0, 10);
+          region.inner.push_back(
+              Repeat(name + "S", name, innerTop, width, share - 10, depth + 1, keys));
+        }
       }
-      height = nestedTop + region.inner.back().height + Pick(0, 10);
+      height = innerTop + region.inner.back().height + Pick(0, 10);
       if (groupFooter) {
         region.total = AddVariable(name, 10, height, keys);
         AddBelowItems(name, height, keys);
