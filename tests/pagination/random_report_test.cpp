@@ -149,8 +149,10 @@ class RandomReport {
     std::string keys;
     int y = 0;
     // Outside records, a title keeps a region's content page by page: its
-    // labels stay where the design puts them on every page, and records run
-    // over a footer there (no footer then).
+    // labels above the records stay where the design puts them on every
+    // page, and its footer follows the records. A container inside it keeps
+    // its labels on every page, and records run over a footer there (no
+    // footer then).
     const bool titled = depth > 0 && Chance(0.35);
     pageWise = pageWise || titled;
     if (titled) {
@@ -170,7 +172,7 @@ class RandomReport {
       if (Chance(0.3)) AddLabel(name, 420, y, keys);
       y += 20 + Pick(0, 10);
     }
-    const bool footer = !pageWise && Chance(0.3);
+    const bool footer = (titled || !pageWise) && Chance(0.3);
     const bool totals = Chance(0.5);
     const int room = height - y - (footer ? 30 : 0) - (totals ? 30 : 0);
     if (depth < 3 && room >= 80) {
