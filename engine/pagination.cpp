@@ -513,11 +513,14 @@ void PaginationRun::RequestBreak() {
 
 bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
                                           bool mayBreak, Following& following) {
-  // A fixed, shape or title region of the page goes on over pages with its
-  // labels and page numbers on each, where the design puts them; a record's
-  // content, and that of the regions inside it, follows its nested records.
+  // A fixed or shape region of the page goes on over pages with its labels
+  // and page numbers on each, where the design puts them; a record's
+  // content, and that of the regions inside it, follows its nested records,
+  // and so does what FollowsRecords picks in and beside a title.
   TemplateList* children = ChildrenOf(*owner.item);
-  if (children == nullptr || (recordsEntered_ == 0 && !index_.HasTitleItem(*children))) {
+  if (children == nullptr ||
+      (recordsEntered_ == 0 && owner.item->ItemType != kTitleRegion &&
+       !index_.HasTitleItem(*children))) {
     return true;
   }
   TRegionInstance& data = *owner.region;
@@ -744,8 +747,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           owning.titleHeight = RectHeight(itemRect);
           TPlacedItem& placed = PlaceEntry(entry, position, 0);
           titleOrigin = placed.origin;
-          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title,
-                          recordsEntered_ > 0 ? &data : nullptr);
+          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title, &data);
           startedTitles_.insert(&entry);
         }
         touch(i);
@@ -954,12 +956,15 @@ bool PaginationRun::InStaticLayer(const rcDefItem& item, const TRect& rect) cons
 bool PaginationRun::FollowsRecords(const rcDefItem& item, const TemplateList& siblings) {
   if (index_.GrowingAbove(item).empty()) return false;
   if (recordsEntered_ > 0) return true;
-  // Outside records, a container that holds a title places its content page
-  // by page, out of the static layer, where nothing keeps records off it: a
+  // Outside records, a title and a container that holds one place their
+  // content out of the static layer, where nothing keeps records off it: a
   // label, picture or shape below the records would be printed among them.
   // It follows them, as the values beside it do; page numbers and dates stay
-  // where every page has them.
-  return index_.HasTitleItem(siblings) && IsStaticContent(item) && !IsSystemVariable(item);
+  // where the design puts them.
+  const rcDefItem* container = index_.Find(BoxOf(item)->Parent);
+  const bool inTitle = container != nullptr && container->ItemType == kTitleRegion;
+  return (inTitle || index_.HasTitleItem(siblings)) && IsStaticContent(item) &&
+         !IsSystemVariable(item);
 }
 
 bool PaginationRun::MustPlaceRegardless() {

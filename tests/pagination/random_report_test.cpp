@@ -2,11 +2,12 @@
 // fixed, shape, title and repeat regions, MULTIPAGE on and off, ABSOLUTE
 // bands, footers, totals, labels, pictures, rich text and shapes below the
 // records of every level, a second repeat region below the first in a
-// container or a record (as a hand-written template may have), pictures and
-// rich text with no file, record counts from none to many. Whatever the
-// layout, each value the host set is drawn once, after the records above it
-// in its container; no two items' drawn cells share a spot; nothing is drawn beyond the sheet; and a
-// message comes exactly when something was left out.
+// container or a record (as a hand-written template may have), records in a
+// title with a label below them, pictures and rich text with no file, record
+// counts from none to many. Whatever the layout, each value the host set is
+// drawn once, after the records above it in its container; no two items'
+// drawn cells share a spot; nothing is drawn beyond the sheet; and a message
+// comes exactly when something was left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,11 +157,20 @@ class RandomReport {
     const bool titled = depth > 0 && Chance(0.35);
     pageWise = pageWise || titled;
     if (titled) {
-      const int titleHeight = Pick(20, 50);
+      // Now and then records in the title, and a label below them.
+      const bool records = height >= 160 && Chance(0.4);
+      const int titleHeight = records ? Pick(70, 80) : Pick(20, 50);
       const std::string title = name + "T";
       sections_ += Control(Key("TITLEREGION", keys), title, name, 0, 0, width, titleHeight);
       std::string titleKeys;
       AddLabel(title, 10, 0, titleKeys);
+      if (records) {
+        Region titleRegion{title, {}, 150, 20, false, depth, titleHeight, 10, {}, {}, {}};
+        titleRegion.inner.push_back(
+            Repeat(title + "R", title, 20, width, 20, depth + 1, titleKeys));
+        AddLabel(title, 10, 40 + Pick(0, 10), titleKeys);
+        region.inner.push_back(titleRegion);
+      }
       sections_ += "[" + title + "]\n" + titleKeys;
       y = titleHeight;
     }
@@ -181,7 +191,7 @@ class RandomReport {
         region.inner.push_back(
             Repeat(name + "R", name, y, width, second ? room / 2 : room, depth + 1, keys));
         if (second) {
-          region.inner.push_back(Repeat(name + "S", name, y + region.inner[0].height + Pick(0, 10),
+          region.inner.push_back(Repeat(name + "S", name, y + region.inner.back().height + Pick(0, 10),
                                         width, room / 2 - 10, depth + 1, keys));
         }
       } else {
