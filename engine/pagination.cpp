@@ -128,9 +128,9 @@ class PaginationRun {
 
  private:
   bool PlaceReportFrame(TPoint& origin);
-  // owner: the instance (inside a record) whose walk places the content that
-  // follows its growing regions; nullptr places all of it where the design
-  // puts it.
+  // owner: the instance whose walk places the content that follows its
+  // growing regions (see FollowsRecords); nullptr places all of it where the
+  // design puts it.
   void PlaceStaticItems(TemplateList& list, TPage& target, TPoint origin, int32_t lift,
                         const TRect& title, TRegionInstance* owner = nullptr);
   // One item of PlaceStaticItems, moved down by shift after the lift is chosen.
@@ -187,6 +187,9 @@ class PaginationRun {
   bool NoPageHolds(const TInstancePair& entry, TPoint origin, const TRect& title,
                    const TRegionInstance& owning);
   bool InStaticLayer(const rcDefItem& item, const TRect& rect) const;
+  // Whether an item of this list waits for the records of the growing
+  // regions above it, to be placed below them.
+  bool FollowsRecords(const rcDefItem& item, const TemplateList& siblings);
   void NoteBrokenOff(const rcDefItem& item);
   // True when the left-out message was shown.
   bool ReportLeftOutContent();
@@ -346,7 +349,7 @@ void PaginationRun::PlaceStaticItems(TemplateList& list, TPage& target, TPoint o
   for (auto& holder : list) {
     // What follows a growing region waits for the owner's walk to know where
     // the region's records end.
-    if (owner != nullptr && !index_.GrowingAbove(*holder).empty()) continue;
+    if (owner != nullptr && FollowsRecords(*holder, list)) continue;
     PlaceStaticItem(*holder, target, origin, lift, title, titleKeepsOut, 0, owner);
   }
 }
@@ -510,27 +513,33 @@ void PaginationRun::RequestBreak() {
 
 bool PaginationRun::PlaceFollowingStatics(TInstancePair& owner, TPoint origin, int64_t upToTop,
                                           bool mayBreak, Following& following) {
-  // A fixed, shape or title region of the page goes on over pages with its
-  // labels and page numbers on each, where the design puts them; a record's
-  // content, and that of the regions inside it, follows its nested records.
+  // A fixed or shape region of the page goes on over pages with its labels
+  // and page numbers on each, where the design puts them; a record's
+  // content, and that of the regions inside it, follows its nested records,
+  // and so does what FollowsRecords picks in and beside a title.
   TemplateList* children = ChildrenOf(*owner.item);
-  if (children == nullptr || recordsEntered_ == 0) return true;
+  if (children == nullptr ||
+      (recordsEntered_ == 0 && owner.item->ItemType != kTitleRegion &&
+       !index_.HasTitleItem(*children))) {
+    return true;
+  }
   TRegionInstance& data = *owner.region;
-  const ChildLift childLift = LiftFor(data);
   for (rcDefItem* item : index_.TrailingChildren(*children)) {
     const rcItemBox* box = BoxOf(*item);
     if (box->Top > upToTop) break;
     if (!IsStaticContent(*item) && item->ItemType != kFixedRegion) continue;
+    if (!FollowsRecords(*item, *children)) continue;
     // Static layer content stays where the design puts it, on every page.
     if (staticIndex_.LastOf(item) != nullptr) continue;
     if (placedFollowing_.contains({&data, item}) || WaitsForAbove(*item, following)) continue;
     const int64_t shift = ShiftOf(*item, following);
+    // Lifted as the values beside it are, by a title this page does not print.
+    const int64_t down = shift - DesignLift(*item, following);
     if (shift > 0 && mayBreak) {
-      const TRect candidate = ShiftedRect(GetItemRect(*item), origin.X, int64_t{origin.Y} + shift);
+      const TRect candidate = ShiftedRect(GetItemRect(*item), origin.X, int64_t{origin.Y} + down);
       if (CollidesWithStaticLayer(*item, candidate) && !MustPlaceRegardless()) return false;
     }
-    PlaceStaticItem(*item, CurrentPage(), origin, childLift.lift, childLift.title, false, shift,
-                    &data);
+    PlaceStaticItem(*item, CurrentPage(), origin, 0, TRect{}, false, down, &data);
     placedFollowing_.insert({&data, item});
     if (shift > 0) ++movedCount_;
   }
@@ -567,6 +576,10 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
 
   TPoint position = origin;
   bool first = true;
+  // The repeat regions this walk has placed records of on this page: the
+  // first record of another starts at its own design place, never below a
+  // record that another owner's walk placed of the same region.
+  std::unordered_set<const rcDefItem*> regionsHere;
   bool mayBreak = breakAllowed;
   int32_t liftBy = 0;
   TRect title;
@@ -682,7 +695,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         }
         const ChildLift childLift = LiftFor(data);
         PlaceChildrenOf(item, CurrentPage(), regionOrigin, childLift.lift, childLift.title,
-                        recordsEntered_ > 0 ? &data : nullptr);
+                        &data);
         touch(i);
         const uint64_t breaksBefore = breaksAsked_;
         int32_t recordsGrowth = 0;
@@ -702,6 +715,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         pageBreakRequest_ = false;
         mayBreak = true;
         first = true;
+        regionsHere.clear();
         if (owning.titlePage != 0 && owning.titlePage != currentPage_ && owning.titlePlaced) {
           liftBy = owning.titleHeight;
         }
@@ -733,8 +747,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
           owning.titleHeight = RectHeight(itemRect);
           TPlacedItem& placed = PlaceEntry(entry, position, 0);
           titleOrigin = placed.origin;
-          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title,
-                          recordsEntered_ > 0 ? &data : nullptr);
+          PlaceChildrenOf(item, CurrentPage(), titleOrigin, 0, title, &data);
           startedTitles_.insert(&entry);
         }
         touch(i);
@@ -759,6 +772,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         // One record is tried where the whole one would start: below the
         // last record of the region on this page only when that record is
         // this list's, not another record's of the same region.
+        if (regionsHere.insert(&item).second) first = true;
         const bool firstHere = first;
         TRect candidate = ComputeInstanceRect(entry, shifted, liftBy, title, first);
         first = false;
@@ -793,12 +807,12 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         TPlacedItem& placed = PlaceRecord(entry, candidate);
         const TPoint recordOrigin = placed.origin;
         const ChildLift childLift = LiftFor(data);
+        ++recordsEntered_;
         PlaceChildrenOf(item, CurrentPage(), recordOrigin, childLift.lift, childLift.title, &data);
         touch(i);
         int32_t childGrowth = 0;
         int32_t childTemplateHeight = 0;
         const uint64_t breaksBefore = breaksAsked_;
-        ++recordsEntered_;
         PlaceInstances(entry, recordOrigin, mayBreak && !whole, childGrowth, childTemplateHeight);
         --recordsEntered_;
         // Started as a part, a record whose rest found room here is done.
@@ -937,6 +951,20 @@ bool PaginationRun::NoPageHolds(const TInstancePair& entry, TPoint origin, const
 bool PaginationRun::InStaticLayer(const rcDefItem& item, const TRect& rect) const {
   const TPlacedItem* placed = staticIndex_.LastOf(&item);
   return placed != nullptr && placed->rect == rect;
+}
+
+bool PaginationRun::FollowsRecords(const rcDefItem& item, const TemplateList& siblings) {
+  if (index_.GrowingAbove(item).empty()) return false;
+  if (recordsEntered_ > 0) return true;
+  // Outside records, a title and a container that holds one place their
+  // content out of the static layer, where nothing keeps records off it: a
+  // label, picture or shape below the records would be printed among them.
+  // It follows them, as the values beside it do; page numbers and dates stay
+  // where the design puts them.
+  const rcDefItem* container = index_.Find(BoxOf(item)->Parent);
+  const bool inTitle = container != nullptr && container->ItemType == kTitleRegion;
+  return (inTitle || index_.HasTitleItem(siblings)) && IsStaticContent(item) &&
+         !IsSystemVariable(item);
 }
 
 bool PaginationRun::MustPlaceRegardless() {

@@ -1,12 +1,13 @@
 // Random reports through the exports, printed on a recording printer: nested
 // fixed, shape, title and repeat regions, MULTIPAGE on and off, ABSOLUTE
 // bands, footers, totals, labels, pictures, rich text and shapes below the
-// records of every level, a second repeat region below the first (as a
-// hand-written template may have), pictures and rich text with no file,
-// record counts from none to many. Whatever the layout, each value the host
-// set is drawn once, after the records above it in its container; no two
-// items' drawn cells share a spot; nothing is drawn beyond the sheet; and a
-// message comes exactly when something was left out.
+// records of every level, a second repeat region below the first in a
+// container or a record (as a hand-written template may have), records in a
+// title with a label below them, pictures and rich text with no file, record
+// counts from none to many. Whatever the layout, each value the host set is
+// drawn once, after the records above it in its container; no two items'
+// drawn cells share a spot; nothing is drawn beyond the sheet; and a message
+// comes exactly when something was left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,16 +150,27 @@ class RandomReport {
     std::string keys;
     int y = 0;
     // Outside records, a title keeps a region's content page by page: its
-    // labels stay where the design puts them on every page, and records run
-    // over a footer there (no footer then).
+    // labels above the records stay where the design puts them on every
+    // page, and its footer follows the records. A container inside it keeps
+    // its labels on every page, and records run over a footer there (no
+    // footer then).
     const bool titled = depth > 0 && Chance(0.35);
     pageWise = pageWise || titled;
     if (titled) {
-      const int titleHeight = Pick(20, 50);
+      // Now and then records in the title, and a label below them.
+      const bool records = height >= 160 && Chance(0.4);
+      const int titleHeight = records ? Pick(70, 80) : Pick(20, 50);
       const std::string title = name + "T";
       sections_ += Control(Key("TITLEREGION", keys), title, name, 0, 0, width, titleHeight);
       std::string titleKeys;
       AddLabel(title, 10, 0, titleKeys);
+      if (records) {
+        Region titleRegion{title, {}, 150, 20, false, depth, titleHeight, 10, {}, {}, {}};
+        titleRegion.inner.push_back(
+            Repeat(title + "R", title, 20, width, 20, depth + 1, titleKeys));
+        AddLabel(title, 10, 40 + Pick(0, 10), titleKeys);
+        region.inner.push_back(titleRegion);
+      }
       sections_ += "[" + title + "]\n" + titleKeys;
       y = titleHeight;
     }
@@ -170,7 +182,7 @@ class RandomReport {
       if (Chance(0.3)) AddLabel(name, 420, y, keys);
       y += 20 + Pick(0, 10);
     }
-    const bool footer = !pageWise && Chance(0.3);
+    const bool footer = (titled || !pageWise) && Chance(0.3);
     const bool totals = Chance(0.5);
     const int room = height - y - (footer ? 30 : 0) - (totals ? 30 : 0);
     if (depth < 3 && room >= 80) {
@@ -179,7 +191,7 @@ class RandomReport {
         region.inner.push_back(
             Repeat(name + "R", name, y, width, second ? room / 2 : room, depth + 1, keys));
         if (second) {
-          region.inner.push_back(Repeat(name + "S", name, y + region.inner[0].height + Pick(0, 10),
+          region.inner.push_back(Repeat(name + "S", name, y + region.inner.back().height + Pick(0, 10),
                                         width, room / 2 - 10, depth + 1, keys));
         }
       } else {
@@ -214,6 +226,7 @@ class RandomReport {
     }
     int height = 20 + Pick(0, 30);
     const int nestedTop = 20 + Pick(0, 10);
+    int innerTop = nestedTop;  // the top of the lowest region nested in the record
     // A group footer below the nested records: its subtotal, a label, a
     // picture, rich text, a shape, all within the record's box.
     const bool groupFooter = Chance(0.6);
@@ -224,10 +237,17 @@ class RandomReport {
         region.inner.push_back(Container(name + "C", name, Chance(0.5) ? "FIXEDREGION" : "SHAPEREGION",
                                          0, nestedTop, width, inner, depth + 1, keys));
       } else {
-        region.inner.push_back(
-            Repeat(name + "R", name, nestedTop, width, nestedRoom, depth + 1, keys));
+        // Now and then a second repeat region below the first, in the record.
+        const bool second = nestedRoom >= 60 && Chance(0.3);
+        const int share = second ? nestedRoom / 2 : nestedRoom;
+        region.inner.push_back(Repeat(name + "R", name, nestedTop, width, share, depth + 1, keys));
+        if (second) {
+          innerTop = nestedTop + region.inner.back().height + Pick(0, 10);
+          region.inner.push_back(
+              Repeat(name + "S", name, innerTop, width, share - 10, depth + 1, keys));
+        }
       }
-      height = nestedTop + region.inner.back().height + Pick(0, 10);
+      height = innerTop + region.inner.back().height + Pick(0, 10);
       if (groupFooter) {
         region.total = AddVariable(name, 10, height, keys);
         AddBelowItems(name, height, keys);

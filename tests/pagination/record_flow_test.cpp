@@ -135,7 +135,7 @@ TEST_F(ListingLayout, SecondTitleEnteredIsLeftOutWithItsCause) {
 
 TEST_F(ListingLayout, RecordsInATitleThatDoNotFitItsPageGoOnOnTheNext) {
   // The title is printed once; its records go on where it stood, and the
-  // rows below it follow them.
+  // caption and rows below it follow them, never drawn over a record.
   rcDefItem& entry = AddRepeat(Inside(*head_), "Entry", "Head", {0, 20, 800, 100}, true);
   TInstancePair& title = Enter(Inside(*listInstance_), *head_);
   for (int i = 0; i < 12; ++i) Enter(Inside(title), entry);
@@ -146,9 +146,10 @@ TEST_F(ListingLayout, RecordsInATitleThatDoNotFitItsPageGoOnOnTheNext) {
   EXPECT_EQ(std::count_if(page1.begin(), page1.end(),
                           [](const std::string& line) { return line.starts_with("Entry "); }),
             9);
-  EXPECT_EQ(Page(2), (Lines{"Caption " + Rect(50, 100, 250, 120), "PageNo " + Rect(750, 1030, 830, 1050),
+  EXPECT_EQ(Page(2), (Lines{"PageNo " + Rect(750, 1030, 830, 1050),
                             "Entry " + Rect(50, 70, 850, 170), "Entry " + Rect(50, 170, 850, 270),
-                            "Entry " + Rect(50, 270, 850, 370), "Rows " + Rect(50, 370, 850, 470),
+                            "Entry " + Rect(50, 270, 850, 370), "Caption " + Rect(50, 370, 250, 390),
+                            "Rows " + Rect(50, 370, 850, 470),
                             "Cell " + Rect(60, 380, 160, 400)}));
   EXPECT_EQ(messages.Texts(), Lines{});
 }
