@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
       {"ar_EG.UTF-8", "\u0661\u0662\u200F/\u0661\u0662\u200F/\u0662\u0660\u0662\u0666",
        "\u0664:\u0660\u0666:\u0664\u0667 \u0645"},
       {"bn_BD.UTF-8", "\u09E7\u09E8/\u09E7\u09E8/\u09E8\u09EC", "\u09EA:\u09E6\u09EC:\u09EA\u09ED PM"},
-      {"el_GR.UTF-8", "12/12/26", "4:06:47 \u039C.\u039C."},
+      {"el_GR.UTF-8", "12/12/26", "4:06:47 \u03BC.\u03BC."},
   };
   for (const auto& [locale, date, time] : rows) {
     UseLocale(locale);
@@ -53,20 +54,30 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
 }
 
 // Every locale Qt knows: the time keeps its digits, in whatever script, and
-// loses the zone with whatever held it.
+// its day-period word as the locale spells it, and loses the zone with
+// whatever held it or stood before it.
 TEST_F(LocaleSettingsTest, NoLocaleLeavesATraceOfTheTimeZone) {
   const std::string zone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString();
-  for (const QLocale& locale :
+  for (const QLocale& known :
        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const QLocale locale(known.name());  // "hi_IN" is Devanagari, not hi_Latn_IN
     UseLocale(locale.name().toStdString() + ".UTF-8");
-    const std::string text = platform::LongTimeText({2026, 12, 12, 16, 6, 47, 0});
-    const QList<uint> letters = QString::fromStdString(text).toUcs4();
-    EXPECT_GE(std::count_if(letters.begin(), letters.end(), [](uint c) { return QChar::isDigit(c); }), 4) << text;
-    for (const std::string& trace : {std::string("()"), std::string("[]"), std::string("( )"),
-                                     std::string("\uFF08\uFF09"), std::string("?"), zone.empty() ? "()" : zone}) {
-      EXPECT_EQ(text.find(trace), std::string::npos) << locale.name().toStdString() << ": " << text;
+    for (const auto& [hour, period] : {std::pair(5, locale.amText()), std::pair(17, locale.pmText())}) {
+      const std::string text = platform::LongTimeText({2026, 12, 12, hour, 6, 47, 0});
+      const QString shown = QString::fromStdString(text);
+      const QList<uint> letters = shown.toUcs4();
+      EXPECT_GE(std::count_if(letters.begin(), letters.end(), [](uint c) { return QChar::isDigit(c); }), 4) << text;
+      for (const std::string& trace : {std::string("("), std::string("["), std::string(")"), std::string("]"),
+                                       std::string("\uFF08"), std::string("\uFF09"), std::string("?"),
+                                       zone.empty() ? "()" : zone}) {
+        EXPECT_EQ(text.find(trace), std::string::npos) << locale.name().toStdString() << ": " << text;
+      }
+      EXPECT_EQ(shown, shown.trimmed());
+      EXPECT_FALSE(shown.endsWith(u',') || shown.endsWith(u';')) << locale.name().toStdString() << ": " << text;
+      if (locale.timeFormat(QLocale::LongFormat).contains(u"AP")) {
+        EXPECT_TRUE(shown.contains(period)) << locale.name().toStdString() << ": " << text;
+      }
     }
-    EXPECT_EQ(QString::fromStdString(text), QString::fromStdString(text).trimmed());
   }
 }
 
