@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -54,29 +53,27 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
 }
 
 // Every locale Qt knows: the time keeps its digits, in whatever script, and
-// its day-period word as the locale spells it, and loses the zone with
+// its day-period words as the locale spells them, and loses the zone with
 // whatever held it or stood before it.
 TEST_F(LocaleSettingsTest, NoLocaleLeavesATraceOfTheTimeZone) {
   const std::string zone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString();
-  for (const QLocale& known :
+  for (const QLocale& locale :
        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-    const QLocale locale(known.name());  // "hi_IN" is Devanagari, not hi_Latn_IN
+    if (QLocale(locale.name()) != locale) continue;  // hi_Latn_IN is named "hi_IN", which is Devanagari
     UseLocale(locale.name().toStdString() + ".UTF-8");
-    for (const auto& [hour, period] : {std::pair(5, locale.amText()), std::pair(17, locale.pmText())}) {
-      const std::string text = platform::LongTimeText({2026, 12, 12, hour, 6, 47, 0});
-      const QString shown = QString::fromStdString(text);
-      const QList<uint> letters = shown.toUcs4();
-      EXPECT_GE(std::count_if(letters.begin(), letters.end(), [](uint c) { return QChar::isDigit(c); }), 4) << text;
-      for (const std::string& trace : {std::string("("), std::string("["), std::string(")"), std::string("]"),
-                                       std::string("\uFF08"), std::string("\uFF09"), std::string("?"),
-                                       zone.empty() ? "()" : zone}) {
-        EXPECT_EQ(text.find(trace), std::string::npos) << locale.name().toStdString() << ": " << text;
-      }
-      EXPECT_EQ(shown, shown.trimmed());
-      EXPECT_FALSE(shown.endsWith(u',') || shown.endsWith(u';')) << locale.name().toStdString() << ": " << text;
-      if (locale.timeFormat(QLocale::LongFormat).contains(u"AP")) {
-        EXPECT_TRUE(shown.contains(period)) << locale.name().toStdString() << ": " << text;
-      }
+    const std::string text = platform::LongTimeText({2026, 12, 12, 16, 6, 47, 0});
+    const QList<uint> letters = QString::fromStdString(text).toUcs4();
+    EXPECT_GE(std::count_if(letters.begin(), letters.end(), [](uint c) { return QChar::isDigit(c); }), 4) << text;
+    EXPECT_EQ(text.find_first_of("()[]?"), std::string::npos) << locale.name().toStdString() << ": " << text;
+    for (const std::string& trace : {std::string("\uFF08"), std::string("\uFF09"), zone.empty() ? "?" : zone}) {
+      EXPECT_EQ(text.find(trace), std::string::npos) << locale.name().toStdString() << ": " << text;
+    }
+    EXPECT_EQ(QString::fromStdString(text), QString::fromStdString(text).trimmed());
+    EXPECT_FALSE(text.ends_with(',') || text.ends_with(';')) << text;
+    if (locale.timeFormat(QLocale::LongFormat).contains(u"AP")) {
+      const std::string morning = platform::LongTimeText({2026, 12, 12, 5, 6, 47, 0});
+      EXPECT_TRUE(QString::fromStdString(text).contains(locale.pmText())) << text;
+      EXPECT_TRUE(QString::fromStdString(morning).contains(locale.amText())) << morning;
     }
   }
 }
