@@ -53,8 +53,7 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
 }
 
 // Every locale Qt knows: the time keeps its digits, in whatever script, and
-// its day-period words as the locale spells them, and loses the zone with
-// whatever held it or stood before it.
+// the locale's own day-period words, and loses the zone, its brackets and comma.
 TEST_F(LocaleSettingsTest, NoLocaleLeavesATraceOfTheTimeZone) {
   const std::string zone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString();
   for (const QLocale& locale :
