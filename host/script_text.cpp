@@ -1,6 +1,7 @@
 #include "host/script_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "host/script_error.h"
@@ -65,6 +66,35 @@ std::string FirstUnheldLetter(std::string_view utf8) {
   return {};
 }
 
+// A letter that shows nothing, such as a second byte-order mark, is named by
+// its code point: quoted, it would read as "".
+std::string LetterName(std::string_view letter) {
+  char32_t cp = static_cast<unsigned char>(letter[0]) & (0x7F >> letter.size());
+  for (const char next : letter.substr(1)) cp = (cp << 6) | (next & 0x3F);
+  const bool invisible = (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x2000 && cp <= 0x200F) ||
+                         (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F) || cp == 0x3000 ||
+                         cp == 0xFEFF;
+  if (!invisible) return "\"" + std::string(letter) + "\"";
+  char name[32];
+  std::snprintf(name, sizeof name, "the invisible letter U+%04X", static_cast<unsigned>(cp));
+  return name;
+}
+
+// Windows editors save "Unicode" as UTF-16, where every ASCII letter comes
+// with a NUL byte; a script in a byte encoding holds none, so a first line of
+// which a third or more is NUL is UTF-16 even without its byte-order mark.
+void RefuseUtf16(std::string_view bytes) {
+  const std::string remedy = ", which zbx_host does not read: save it as UTF-8 or Windows-1252";
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    throw ScriptError(1, "the script is UTF-16" + remedy);
+  }
+  const std::string_view first = bytes.substr(0, bytes.find('\n'));
+  const auto nuls = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\0'));
+  if (!first.empty() && 3 * nuls >= first.size()) {
+    throw ScriptError(1, "the script seems to be UTF-16 (its first line is full of NUL bytes)" + remedy);
+  }
+}
+
 // Where the line's "--" comment starts, outside a string literal; the
 // line's length when it has none.
 std::size_t CommentStart(std::string_view line) {
@@ -84,8 +114,8 @@ std::string LineInEngineCodePage(std::string_view line, int lineNumber) {
   const std::string_view code = line.substr(0, CommentStart(line));
   const std::optional<std::string> converted = platform::Utf8ToWin1252Exactly(code);
   if (!converted) {
-    throw ScriptError(lineNumber, "\"" + FirstUnheldLetter(code) +
-                                      "\" cannot be sent to the engine, whose text is Windows-1252");
+    throw ScriptError(lineNumber, LetterName(FirstUnheldLetter(code)) +
+                                      " cannot be sent to the engine, whose text is Windows-1252");
   }
   return *converted + platform::Utf8ToWin1252(line.substr(code.size()));
 }
@@ -93,6 +123,7 @@ std::string LineInEngineCodePage(std::string_view line, int lineNumber) {
 }  // namespace
 
 std::string ScriptTextInEngineCodePage(std::string_view bytes) {
+  RefuseUtf16(bytes);
   const bool marked = bytes.starts_with(kUtf8Mark);
   if (marked) bytes.remove_prefix(kUtf8Mark.size());
   if (!marked && !IsMultiByteUtf8(bytes)) return std::string(bytes);

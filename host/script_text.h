@@ -9,7 +9,8 @@
 namespace host {
 
 // Throws ScriptError naming the line of a letter Windows-1252 cannot hold,
-// or of bytes that are no UTF-8 in a file marked as UTF-8.
+// or of bytes that are no UTF-8 in a file marked as UTF-8; and for UTF-16,
+// which it does not read.
 std::string ScriptTextInEngineCodePage(std::string_view bytes);
 
 }  // namespace host

@@ -46,25 +46,34 @@ void ChopSpaces(QString& out) {
 }
 
 // The long time format of many locales names the time zone ("t"), some of
-// them in brackets ("H:mm:ss (t)", "Bh:mm:ss [t]"); the original's time texts
-// never carried one, so the zone goes with its brackets and the blank before
-// it. CLDR's day period "B" is no pattern letter of Qt's, which would print
-// the letter itself: the locale's AM/PM words stand in for it.
+// them in brackets ("H:mm:ss (t)", "Bh:mm:ss [t]") or after a comma
+// ("HH:mm:ss, t"); the original's time texts never carried one, so the zone
+// goes with its brackets, the separator and the blank before it. Qt's "AP"
+// forces the day-period word into capitals ("P.M." for Canada's "p.m.",
+// "Μ.Μ." for Greek's "μ.μ."); "Ap" keeps the locale's own spelling. CLDR's
+// day period "B" is no pattern letter of Qt's, which would print the letter
+// itself: the locale's AM/PM words stand in for it.
 QString PrintableTimeFormat(const QString& format) {
   static const QString kOpening = QStringLiteral("([{\uFF08\uFF3B");
   static const QString kClosing = QStringLiteral(")]}\uFF09\uFF3D");
+  static const QString kSeparators = QStringLiteral(",;\u060C\u3001\uFF0C");
   QString out;
   bool quoted = false;
   for (qsizetype i = 0; i < format.size(); ++i) {
     const QChar c = format[i];
     if (c == u'\'') quoted = !quoted;
-    if (quoted || (c != u't' && c != u'B')) {
+    if (quoted || (c != u't' && c != u'B' && c.toLower() != u'a')) {
       out.append(c);
+      continue;
+    }
+    if (c.toLower() == u'a') {
+      if (i + 1 < format.size() && format[i + 1].toLower() == u'p') ++i;
+      out.append(u"Ap");
       continue;
     }
     while (i + 1 < format.size() && format[i + 1] == c) ++i;
     if (c == u'B') {
-      out.append(u"AP");
+      out.append(u"Ap");
       continue;
     }
     ChopSpaces(out);
@@ -75,6 +84,10 @@ QString PrintableTimeFormat(const QString& format) {
       out.chop(1);
       ChopSpaces(out);
       i = after;
+    }
+    if (!out.isEmpty() && kSeparators.contains(out.back())) {
+      out.chop(1);
+      ChopSpaces(out);
     }
   }
   return out.trimmed();

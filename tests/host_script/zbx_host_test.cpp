@@ -104,16 +104,28 @@ TEST(ZbxHost, RefusesAScriptErrorBeforeCallingAnything) {
 TEST(ZbxHost, ReadsScriptsInTheEncodingTheirEditorSavedThem) {
   const std::string mark = "\xEF\xBB\xBF";
   const std::string noUtf8 = "line 2: the script is marked as UTF-8, but this line is no UTF-8";
-  const std::string cyrillic = "line 2: \"\xD0\x9F\" cannot be sent to the engine, whose text is Windows-1252";
+  const std::string unsent = " cannot be sent to the engine, whose text is Windows-1252";
+  const std::string cyrillic = "line 2: \"\xD0\x9F\"" + unsent;
+  const std::string unread = ", which zbx_host does not read: save it as UTF-8 or Windows-1252";
   const std::array<std::string, 3> cases[] = {  // mark, value, what the engine gets or the error
       {"", "Caf\xE9", "Caf\xE9"},         {"", "Caf\xC3\xA9 \xE2\x82\xAC\xC5\xB8", "Caf\xE9 \x80\x9F"},
       {"", "\xC3\xA9\xE9", "\xC3\xA9\xE9"}, {"", "Caf\xD0\x9F", cyrillic},
       {mark, "Caf\xC3\xA9", "Caf\xE9"},   {mark, "abc", "abc"},
-      {mark, "Caf\xE9", noUtf8},          {mark, "Caf\xD0\x9F", cyrillic}};
+      {mark, "Caf\xE9", noUtf8},          {mark, "Caf\xD0\x9F", cyrillic},
+      {mark + mark, "abc", "line 1: the invisible letter U+FEFF" + unsent},
+      {"UTF-16LE\xFF\xFE", "abc", "line 1: the script is UTF-16" + unread},
+      {"UTF-16BE\xFE\xFF", "abc", "line 1: the script is UTF-16" + unread},
+      {"UTF-16LE", "abc", "line 1: the script seems to be UTF-16 (its first line is full of NUL bytes)" + unread}};
+  const auto saved = [](const std::string& how, const std::string& text) {  // UTF-16: its byte order, then mark
+    if (!how.starts_with("UTF-16")) return how + text;
+    std::string bytes = how.substr(8);
+    for (const char c : text) bytes += how[6] == 'B' ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+  };
   for (const auto& [bom, value, outcome] : cases) {
     ScratchFolder scratch;
-    const auto script = scratch.Write("enc.txt", bom + "zBxPrintReport()\nzBxSetVariable(\"V\",\"" + value +
-                                                     "\")\n-- \xD0\x9F\xD1\x80\xD0\xB8 \"--\"\n");
+    const auto script = scratch.Write("enc.txt", saved(bom, "zBxPrintReport()\nzBxSetVariable(\"V\",\"" + value +
+                                                              "\")\n-- \xD0\x9F\xD1\x80\xD0\xB8 \"--\"\n"));
     const HostRun run = RunProgram(scratch, {ZBX_HOST_PATH, FIXTURE_GOOD, script.string()});
     if (outcome.starts_with("line ")) {
       EXPECT_EQ(run.exitCode, kScriptStopped);

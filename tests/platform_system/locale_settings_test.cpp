@@ -43,7 +43,7 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
       {"ar_EG.UTF-8", "\u0661\u0662\u200F/\u0661\u0662\u200F/\u0662\u0660\u0662\u0666",
        "\u0664:\u0660\u0666:\u0664\u0667 \u0645"},
       {"bn_BD.UTF-8", "\u09E7\u09E8/\u09E7\u09E8/\u09E8\u09EC", "\u09EA:\u09E6\u09EC:\u09EA\u09ED PM"},
-      {"el_GR.UTF-8", "12/12/26", "4:06:47 \u039C.\u039C."},
+      {"el_GR.UTF-8", "12/12/26", "4:06:47 \u03BC.\u03BC."},
   };
   for (const auto& [locale, date, time] : rows) {
     UseLocale(locale);
@@ -53,20 +53,27 @@ TEST_F(LocaleSettingsTest, DatesAndTimesAreWrittenAsTheLocaleWritesThem) {
 }
 
 // Every locale Qt knows: the time keeps its digits, in whatever script, and
-// loses the zone with whatever held it.
+// the locale's own day-period words, and loses the zone, its brackets and comma.
 TEST_F(LocaleSettingsTest, NoLocaleLeavesATraceOfTheTimeZone) {
   const std::string zone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString();
   for (const QLocale& locale :
        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (QLocale(locale.name()) != locale) continue;  // hi_Latn_IN is named "hi_IN", which is Devanagari
     UseLocale(locale.name().toStdString() + ".UTF-8");
     const std::string text = platform::LongTimeText({2026, 12, 12, 16, 6, 47, 0});
     const QList<uint> letters = QString::fromStdString(text).toUcs4();
     EXPECT_GE(std::count_if(letters.begin(), letters.end(), [](uint c) { return QChar::isDigit(c); }), 4) << text;
-    for (const std::string& trace : {std::string("()"), std::string("[]"), std::string("( )"),
-                                     std::string("\uFF08\uFF09"), std::string("?"), zone.empty() ? "()" : zone}) {
+    EXPECT_EQ(text.find_first_of("()[]?"), std::string::npos) << locale.name().toStdString() << ": " << text;
+    for (const std::string& trace : {std::string("\uFF08"), std::string("\uFF09"), zone.empty() ? "?" : zone}) {
       EXPECT_EQ(text.find(trace), std::string::npos) << locale.name().toStdString() << ": " << text;
     }
     EXPECT_EQ(QString::fromStdString(text), QString::fromStdString(text).trimmed());
+    EXPECT_FALSE(text.ends_with(',') || text.ends_with(';')) << text;
+    if (locale.timeFormat(QLocale::LongFormat).contains(u"AP")) {
+      const std::string morning = platform::LongTimeText({2026, 12, 12, 5, 6, 47, 0});
+      EXPECT_TRUE(QString::fromStdString(text).contains(locale.pmText())) << text;
+      EXPECT_TRUE(QString::fromStdString(morning).contains(locale.amText())) << morning;
+    }
   }
 }
 
