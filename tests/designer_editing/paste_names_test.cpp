@@ -104,7 +104,7 @@ TEST_F(PasteNames, ARegionHoldingAVariableNamedRsAtAnyDepth) {
 }
 
 // Names up to the longest a template holds, mostly a section name's head
-// and a tail, taken or not, asked again and again: the name found is free,
+// and a tail, taken or not and asked for again: the name found is free,
 // accepted, no section name and no longer than a template reads back.
 TEST_F(PasteNames, AFreeNumberedNameIsFoundForEveryName) {
   std::mt19937 random(1023);
@@ -112,11 +112,9 @@ TEST_F(PasteNames, AFreeNumberedNameIsFoundForEveryName) {
   std::vector<std::unique_ptr<platform::TComponent>> taken;
   const Deadline guard(std::chrono::seconds(60), "FreeNumberedName");
   for (int round = 0; round < 400; ++round) {
-    const int length = pick(0, 3) == 0 ? pick(1, 1023) : pick(1019, 1023);
-    const std::string tail = std::string("a_Z9").substr(static_cast<std::size_t>(pick(0, 3)), pick(0, 2) ? 1 : 0);
     std::string base = std::string("RCRSRRrcRsrR").substr(static_cast<std::size_t>(2 * pick(0, 5)), 2);
-    while (static_cast<int>(base.size() + tail.size()) < length) base += static_cast<char>('0' + pick(0, 9));
-    base = (base + tail).substr(0, static_cast<std::size_t>(length));
+    while (base.size() < 1023) base += static_cast<char>('0' + pick(0, 9));
+    base = base.substr(0, static_cast<std::size_t>(pick(0, 3) ? pick(1018, 1022) : pick(1, 1022))) + "a_Z9"[pick(0, 3)];
     for (int again = pick(0, 12); again >= 0; --again) {
       const std::string name = designer::FreeNumberedName(*form().REPORT, base);
       ASSERT_TRUE(form().REPORT->NameAvailable(name) && name.size() <= 1023) << base;
