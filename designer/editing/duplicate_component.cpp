@@ -21,11 +21,17 @@ namespace {
 // Gives back, also when the read stops on an error, what the copy borrows:
 // the file being read, the naming of what is read, the name counters,
 // which only the copy's top object may advance (as placement names it),
-// and the look of the Paste tool, which the read's own modes change.
+// and the look of the Paste tool, which the read's own modes change. The
+// labels inside a copied region keep the TEXT numbers the read gave them,
+// as Open gives them, so that the file saved after a paste is the one Open
+// and Save give again; only a label copied alone gives its number back.
 class CopyScope {
  public:
-  CopyScope(TForm1& form, std::unique_ptr<platform::TIniFile> file)
-      : form_(form), pasteDown_(form.SpeedButton16->Down()), modeCaption_(form.ModeLabel->Caption()) {
+  CopyScope(TForm1& form, std::unique_ptr<platform::TIniFile> file, bool keepsTextCount)
+      : form_(form),
+        keepsTextCount_(keepsTextCount),
+        pasteDown_(form.SpeedButton16->Down()),
+        modeCaption_(form.ModeLabel->Caption()) {
     std::swap(form_.FIniFile, file);
     savedFile_ = std::move(file);
     savedReadName_ = std::move(form_.FReadName);
@@ -38,7 +44,8 @@ class CopyScope {
     form_.ModeLabel->SetCaption(modeCaption_);
     int* const fields[] = {&form_.FRegionCount, &form_.FTextCount, &form_.FRichTextCount,
                            &form_.FImageCount,  &form_.FVarCount,  &form_.FShapeCount};
-    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = counters_[i];
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+      if (fields[i] != &form_.FTextCount || !keepsTextCount_) *fields[i] = counters_[i];
   }
   CopyScope(const CopyScope&) = delete;
   CopyScope& operator=(const CopyScope&) = delete;
@@ -49,6 +56,7 @@ class CopyScope {
             form_.FImageCount,  form_.FVarCount,  form_.FShapeCount};
   }
   TForm1& form_;
+  bool keepsTextCount_;
   std::unique_ptr<platform::TIniFile> savedFile_;
   std::function<std::string(const std::string&)> savedReadName_;
   std::array<int, 6> counters_{};
@@ -56,17 +64,11 @@ class CopyScope {
   std::string modeCaption_;
 };
 
-// What the template text does not carry over, taken from the sources. The
-// reader names text labels by placement's counter; a copy's labels take
-// the numbered variants of their sources' names like everything else in
-// it. A template keeps no folder for direct text, and the reader gives it
-// the report's; a copy keeps its source's. Source and copy hold their
-// objects in the same order, the order the template lists them in.
+// What the template text does not carry over, taken from the sources. A
+// template keeps no folder for direct text, and the reader gives it the
+// report's; a copy keeps its source's. Source and copy hold their objects
+// in the same order, the order the template lists them in.
 void CompleteFromSources(TForm1& form, TControl* source, TControl* copy) {
-  if (dynamic_cast<TStyledLabel*>(source) && dynamic_cast<TStyledLabel*>(copy)) {
-    copy->SetName(FreeNumberedName(*form.REPORT, source->Name()));
-    return;
-  }
   const auto* richText = dynamic_cast<TRichTextRegion*>(source);
   if (auto* richTextCopy = dynamic_cast<TRichTextRegion*>(copy); richText && richTextCopy) {
     richTextCopy->FFileLocation = richText->FFileLocation;
@@ -98,9 +100,10 @@ TControl* TForm1::DuplicateComponent(TControl* source) {
   // kind (a repeat or title region included, whatever the source's
   // container already holds), and leaves it placed nowhere.
   std::unique_ptr<TRegion> holder = std::make_unique<TRegion>(nullptr);
+  const bool labelAlone = dynamic_cast<TStyledLabel*>(source) != nullptr;
   platform::TRef<TControl> copy;
   {
-    const CopyScope scope(*this, std::move(file));
+    const CopyScope scope(*this, std::move(file), !labelAlone);
     // Names are compared with everything REPORT owns, which includes the cut
     // objects on the scratch pad.
     FReadName = [this](const std::string& storedName) { return FreeNumberedName(*REPORT, storedName); };
@@ -110,6 +113,9 @@ TControl* TForm1::DuplicateComponent(TControl* source) {
     if (holder->ControlCount() > first) copy = holder->Controls(first);
   }
   if (!copy) return nullptr;
+  // Until placement numbers it, a label copied alone is named as the rest
+  // of a copy is.
+  if (labelAlone) copy->SetName(FreeNumberedName(*REPORT, source->Name()));
   CompleteFromSources(*this, source, copy);
   copy->SetParent(nullptr);
   return copy;

@@ -2,9 +2,12 @@
 // rule refuses once a number is appended (RS, rc, Rs) still gets a name
 // that is free and accepted, and the paste comes back.
 #include <chrono>
+#include <memory>
+#include <random>
 #include <set>
 
 #include "designer/editing/scratch_pad_form.h"
+#include "designer/placement/object_names.h"
 #include "designer/template_io/section_names.h"
 #include "platform/text/ansi_text.h"
 #include "tests/designer_editing/editing_support.h"
@@ -98,6 +101,40 @@ TEST_F(PasteNames, ARegionHoldingAVariableNamedRsAtAnyDepth) {
   ASSERT_NE(GuardedPaste(outer_, 20, 450), nullptr);
   EXPECT_NE(form().REPORT->FindComponent("Rs_2"), nullptr);
   ExpectSavedAndOpenedAgain({"Rs_1", "Rs_2"});
+}
+
+// Names up to the longest a template holds, mostly a section name's head
+// and a tail, taken or not and asked for again: the name found is free,
+// accepted, no section name and no longer than a template reads back.
+TEST_F(PasteNames, AFreeNumberedNameIsFoundForEveryName) {
+  std::mt19937 random(1023);
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  std::vector<std::unique_ptr<platform::TComponent>> taken;
+  const Deadline guard(std::chrono::seconds(60), "FreeNumberedName");
+  for (int round = 0; round < 400; ++round) {
+    std::string base = std::string("RCRSRRrcRsrR").substr(static_cast<std::size_t>(2 * pick(0, 5)), 2);
+    while (base.size() < 1023) base += static_cast<char>('0' + pick(0, 9));
+    base = base.substr(0, static_cast<std::size_t>(pick(0, 3) ? pick(1018, 1022) : pick(1, 1022))) + "a_Z9"[pick(0, 3)];
+    for (int again = pick(0, 12); again >= 0; --again) {
+      const std::string name = designer::FreeNumberedName(*form().REPORT, base);
+      ASSERT_TRUE(form().REPORT->NameAvailable(name) && name.size() <= 1023) << base;
+      ASSERT_FALSE(designer::IsTemplateSectionName(name)) << name;
+      if (pick(0, 3) == 0) continue;
+      taken.push_back(std::make_unique<platform::TComponent>(form().REPORT));
+      taken.back()->SetName(name);
+    }
+  }
+  taken.clear();
+  // As the author meets it: a variable so named, copied alone and in its region.
+  designer::TVariableLabel* variable = Variable(source_, 5, 5);
+  const std::string name = "RC" + std::string(1020, '1') + "a";
+  RenameVariable(variable, name);
+  CopyObject(variable);
+  ASSERT_NE(GuardedPaste(target_, 5, 5), nullptr);
+  CopyObject(source_);
+  ASSERT_NE(GuardedPaste(target_, 5, 40), nullptr);
+  const std::string numbered = name.substr(0, 1021) + "_";
+  ExpectSavedAndOpenedAgain({name, numbered + "1", numbered + "2"});
 }
 
 }  // namespace

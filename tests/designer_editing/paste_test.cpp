@@ -42,13 +42,14 @@ TEST_F(PasteTest, ACopyOfTEXT4WhileItExistsIsTEXT41ThenTEXT42) {
   platform::TControl* second = form().DuplicateComponent(text);
   EXPECT_EQ(second->Name(), "TEXT42");
   EXPECT_EQ(form().FTextCount, 4) << "a copy takes no number of the counter";
-  // Inside a pasted region the same rule names the copies.
+  // Inside a pasted region the counter names them, as Open would.
   CopyObject(source_);
   auto* pasted = dynamic_cast<designer::TRegion*>(PasteInto(target_, 5, 5));
   ASSERT_NE(pasted, nullptr);
   std::vector<std::string> names;
   for (int i = 1; i < pasted->ControlCount(); ++i) names.push_back(pasted->Controls(i)->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"TEXT11", "TEXT21", "TEXT31", "TEXT43"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"TEXT5", "TEXT6", "TEXT7", "TEXT8"}));
+  EXPECT_EQ(form().FTextCount, 8);
   EXPECT_EQ(pasted->Name(), "Region4") << "the top object is named by placement's counter";
 }
 
@@ -140,7 +141,7 @@ TEST_F(PasteTest, ARegionIsCopiedWithEverythingTheTemplateHoldsOfIt) {
   const std::vector<std::pair<std::string, std::string>> renamed = {
       {"NAME=Region5", "NAME=Region2"}, {"[Region5]", "[Region2]"}, {"PARENT=Region5", "PARENT=Region2"},
       {"LEFT=7\r\nTOP=9", "LEFT=20\r\nTOP=30"},   {"Region41", "Region4"},     {"VAR11", "VAR1"},
-      {"SHAPE11", "SHAPE1"},                      {"TEXT11", "TEXT1"},         {"ImageRegion11", "ImageRegion1"},
+      {"SHAPE11", "SHAPE1"},                      {"TEXT2", "TEXT1"},         {"ImageRegion11", "ImageRegion1"},
       {"RichTextRegion11", "RichTextRegion1"}};
   for (const auto& [from, to] : renamed)
     for (std::size_t at = actual.find(from); at != std::string::npos; at = actual.find(from, at + to.size()))

@@ -199,7 +199,7 @@ std::vector<std::string> NamesAndTexts(const platform::TControl& control) {
 
 // Designs made through the commands, with names and texts of every length
 // around what a template value holds (some with letters it cannot hold),
-// copies of them pasted, and direct text of any length passed through the
+// copies of them and of a region holding labels pasted, and direct text of any length passed through the
 // paragraph dialog: what the commands took opens again whole, the rest was
 // refused with a message, and saving the opened design gives the same file.
 TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
@@ -239,11 +239,17 @@ TEST_F(RoundTrip, WhatTheCommandsTakeOpensAgainWhole) {
       (f.*command)(nullptr);
       EXPECT_EQ((label ? static_cast<platform::TLabel*>(object)->Caption() : object->Name()) == typed, fits);
     }
-    // Copy and Paste as their clicks do: the copy's name is numbered.
-    f.Copy1Click(nullptr);
-    f.PlaceObject(variable);
-    f.Paste1Click(nullptr);
-    ASSERT_NE(f.PlaceObject(body), nullptr);
+    // Copy and Paste as their clicks do: the copy's name is numbered, the
+    // labels inside a region's copy as Open numbers them.
+    designer::TRegion* held = Fixed(body, 5, 500);
+    Text(held, 5, 5);
+    Text(held, 5, 25);
+    for (platform::TControl* source : std::initializer_list<platform::TControl*>{variable, held}) {
+      f.Copy1Click(nullptr);
+      f.PlaceObject(source);
+      f.Paste1Click(nullptr);
+      ASSERT_NE(f.PlaceObject(body), nullptr);
+    }
     std::vector<std::string> lines;
     for (int i = round == 0 ? 1000 : pick(0, 60); i > 0; --i) lines.push_back(text("", "ab \"'=[]"));
     notes->FRichEdit->SetLines(lines);
