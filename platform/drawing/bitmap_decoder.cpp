@@ -98,7 +98,10 @@ PictureResult ReadBitmap(QIODevice& device, const DecodeRequest& request) {
   }
 
   QImageReader reader(padded ? padded.get() : &device, hasFileHeader ? "bmp" : "dib");
+  // Only the bitmap reader may read it: Qt would otherwise hand a GIF named
+  // .bmp to its GIF plugin.
   reader.setDecideFormatFromContent(false);
+  reader.setAutoDetectImageFormat(false);
   if (!reader.canRead()) return NotABitmap();
   // The reader gives a top-down picture's height as negative.
   const QSize claimed = reader.size();

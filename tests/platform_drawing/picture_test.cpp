@@ -58,6 +58,9 @@ TEST(BitmapPictures, DamagedDataIsRefusedWithAReason) {
   EXPECT_EQ(ReasonOf(Decode(bmp.left(20))), "The picture is not a BMP picture or is damaged.");
   EXPECT_EQ(ReasonOf(Decode(QByteArray("GIF89a this is not a bitmap at all........"))),
             "The picture is not a BMP picture or is damaged.");
+  // A whole GIF named .bmp, which Qt would read by its content.
+  const char gif[] = "GIF89a\x01\0\x01\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;";
+  EXPECT_EQ(ReasonOf(Decode(QByteArray(gif, sizeof gif - 1))), "The picture is not a BMP picture or is damaged.");
   EXPECT_EQ(ReasonOf(DecodeBitmap(nullptr, 0)), "The picture file is empty.");
 }
 
