@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
 #include <tuple>
 #include <filesystem>
 #include <optional>
@@ -31,6 +33,27 @@ using tessel_test::CommandOutput;
 using tessel_test::PdfInfo;
 
 constexpr const char* kQueue = "tessel";
+
+// Files written while it lasts stop at the size, their writes failing
+// ("File too large") rather than ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*ignored_)(int);
+  rlimit before_{};
+};
 
 // One scheduler for all the tests of a process.
 class CupsPrinting : public ReportCalls {
@@ -244,7 +267,8 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
 // Faults mended: a scheduler that could not be reached at a process's first
 // print sent every later print of it to a PDF without a word; a default
 // naming a queue the scheduler lacks gave a silent PDF too; a frozen
-// scheduler held the print call for ever; the dialog never said why.
+// scheduler held the print call for ever; the dialog never said why; a
+// job whose PDF could not be written whole was handed to the queue broken.
 // Without any printing set up, the PDF written was never named.
 TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   const auto printsOnQueue = [this] {
@@ -272,6 +296,20 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   messages_.Clear();
   scheduler_->Thaw();
   printsOnQueue();
+
+  {
+    const tessel_test::ScopedEnvironment temporary("TMPDIR", folder_.Path().c_str());
+    const std::string handed = scheduler_->LastHandedDocument();
+    Load();
+    {
+      const FileSizeLimit limit(4 * 1024);
+      zBxPrintReport();
+    }
+    EXPECT_EQ(Messages(), Texts{"Tessel: Cannot write the print job's temporary file in " + folder_.Path().string() +
+                                ": File too large"});
+    EXPECT_EQ(scheduler_->LastHandedDocument(), handed);
+    messages_.Clear();
+  }
 
   const std::string home = (folder_.Path() / "home").string();
   Write("home/.cups/lpoptions", "Default ghost\n");
