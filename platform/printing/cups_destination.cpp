@@ -63,9 +63,11 @@ std::string UserDefault() {
 }
 
 // A scheduler that cannot be reached is an outage only where printing was
-// set up: a scheduler installed here, one named for this user, or a default
-// printer named. A fresh machine without any of them prints to files.
+// set up: a scheduler installed here, one named for this user (in
+// CUPS_SERVER or a client.conf), or a default printer named. A fresh machine
+// without any of them prints to files.
 bool PrintingSetUp() {
+  if (!Environment("CUPS_SERVER").empty()) return true;
   std::error_code ignored;
   if (std::filesystem::exists(CupsFolder() / "cupsd.conf", ignored) ||
       std::filesystem::exists(CupsFolder() / "client.conf", ignored)) {

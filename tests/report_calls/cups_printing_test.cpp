@@ -338,17 +338,29 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   ASSERT_TRUE(scheduler_->AddQueue(kQueue, "Letter"));
   scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
 
-  // Where the computer has no printing set up at all, the job is a PDF in
-  // the current folder, and the user is told where.
-  const tessel_test::ScopedEnvironment server("CUPS_SERVER", (folder_.Path() / "none.sock").c_str());
+  // A scheduler named for the user, here in CUPS_SERVER, is printing set up:
+  // its being down is an outage. Where the computer has no printing set up
+  // at all, the job is a PDF in the current folder, and the user is told
+  // where; a scheduler of the machine's own is never asked.
   const tessel_test::ScopedEnvironment root("CUPS_SERVERROOT", (folder_.Path() / "cwd").c_str());
   const tessel_test::ScopedEnvironment noHome("HOME", (folder_.Path() / "cwd").c_str());
-  Load();
-  zBxPrintReport();
+  const tessel_test::ScopedEnvironment port("IPP_PORT", "1");
   const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
-  EXPECT_EQ(Messages(),
-            Texts{"Tessel: No printer is set up on this computer; the print was written to " + file + "."});
-  EXPECT_EQ(FirstAmounts(file), (std::vector<std::string>{"1", "11", "21"}));
+  for (const char* server : {"127.0.0.1:1", static_cast<const char*>(nullptr)}) {
+    if (server == nullptr && std::filesystem::exists("/run/cups/cups.sock")) continue;
+    const tessel_test::ScopedEnvironment named("CUPS_SERVER", server);
+    Load();
+    zBxPrintReport();
+    EXPECT_EQ(Messages(),
+              Texts{server != nullptr ? "Tessel: The print scheduler cannot be reached."
+                                      : "Tessel: No printer is set up on this computer; the print was written to " +
+                                            file + "."});
+    EXPECT_EQ(NoFileHere(), server != nullptr);
+    messages_.Clear();
+  }
+  if (std::filesystem::exists(file)) {
+    EXPECT_EQ(FirstAmounts(file), (std::vector<std::string>{"1", "11", "21"}));
+  }
 }
 
 // The choices the dialog lets a person make, as they stand: shown (on
