@@ -41,20 +41,20 @@ std::string DefaultLineOf(const std::filesystem::path& lpoptions) {
     std::istringstream words(line);
     std::string keyword, name;
     if (words >> keyword >> name && strcasecmp(keyword.c_str(), "default") == 0) {
-      return QueueOf(name);
+      return name;
     }
   }
   return {};
 }
 
-// The default the user named, in the order CUPS reads it; empty when the
-// scheduler's default applies. PRINTER=lp is the old System V default,
-// which CUPS passes over too.
+// The default the user named, in the order CUPS reads it, with its
+// "/instance" if any; empty when the scheduler's default applies. PRINTER=lp
+// is the old System V default, which CUPS passes over too.
 std::string UserDefault() {
   const std::string lpdest = Environment("LPDEST");
-  if (!lpdest.empty()) return QueueOf(lpdest);
+  if (!lpdest.empty()) return lpdest;
   const std::string printer = Environment("PRINTER");
-  if (!printer.empty() && printer != "lp") return QueueOf(printer);
+  if (!printer.empty() && printer != "lp") return printer;
   if (!UserCupsFolder().empty()) {
     const std::string named = DefaultLineOf(UserCupsFolder() / "lpoptions");
     if (!named.empty()) return named;
@@ -85,14 +85,16 @@ std::string NameIn(ipp_t* answer) {
                                                                        : std::string();
 }
 
-// The queue as the scheduler knows it; throws when it does not.
-std::string ExistingQueue(const SchedulerConnection& scheduler, const std::string& queue) {
+// The destination, once the scheduler knows its queue; throws when it does
+// not.
+std::string ExistingQueue(const SchedulerConnection& scheduler, const std::string& destination) {
+  const std::string queue = QueueOf(destination);
   ipp_t* answer = scheduler.Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, queue, "printer-name");
   if (answer == nullptr) {
     throw EPrinter(scheduler.FailureReason(queue, "The printer " + queue + " cannot be used: "));
   }
   ippDelete(answer);
-  return queue;
+  return destination;
 }
 
 // The scheduler's own default; empty when it has none.

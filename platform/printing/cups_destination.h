@@ -13,9 +13,10 @@
 namespace platform {
 
 struct JobDestination {
-  // Empty when this computer has no printing set up at all: no scheduler
-  // here and no default printer named, or a scheduler without a single
-  // printer. The job is then written as a PDF.
+  // The queue, or "queue/instance" for an instance of it with options of
+  // its own. Empty when this computer has no printing set up at all: no
+  // scheduler here and no default printer named, or a scheduler without a
+  // single printer. The job is then written as a PDF.
   std::string queueName;
 };
 

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <tuple>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -230,17 +231,24 @@ class CupsJobs : public CupsPrinting {
 
 // Faults mended: every job was drawn on A4 whatever the queue's paper, so a
 // Letter queue shrank each report and a Legal queue lost what lay below
-// A4; and the printer was found once per process, so a default changed
-// while the host ran was never followed.
+// A4; the printer was found once per process, so a default changed while
+// the host ran was never followed; the options saved for a queue or an
+// instance of it (lpoptions) never went with the job, and a default
+// instance was drawn on its queue's paper.
 TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
   ASSERT_TRUE(scheduler_->AddQueue("legal", "Legal"));
-  // The default, the queue chosen in the dialog (none: no dialog), and
-  // whether the job goes to the Legal queue.
+  const std::filesystem::path lpoptions = std::filesystem::path(std::getenv("CUPS_SERVERROOT")) / "lpoptions";
+  // The default, the queue chosen in the dialog (none: no dialog), the
+  // options saved for all users, and the queue and paper the job prints on.
   const std::string legal = "612 x 1008 pts", letter = "612 x 792 pts";
-  for (const auto& [defaultQueue, dialogQueue, fits] : {std::tuple{"legal", "", true}, {kQueue, "", false},
-                                                       {kQueue, "legal", true}, {"legal", kQueue, false}}) {
-    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue);
+  for (const auto& [defaultQueue, dialogQueue, saved, queue, paper] :
+       {std::tuple{"legal", "", "", "legal", legal}, {kQueue, "", "", kQueue, letter},
+        {kQueue, "legal", "", "legal", legal}, {"legal", kQueue, "", kQueue, letter},
+        {kQueue, "", "Dest tessel PageSize=Legal\n", kQueue, legal},
+        {kQueue, "", "Dest tessel/big PageSize=Legal\nDefault tessel/big\n", kQueue, legal}}) {
+    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue + " " + saved);
     scheduler_->Admin(std::string("lpadmin -d ") + defaultQueue);
+    std::ofstream(lpoptions) << saved;
     LoadLegal();
     platform::SetPrintDialogAnswer([&](platform::PrintSettings& chosen) {
       EXPECT_EQ(chosen.printerName, defaultQueue);
@@ -248,10 +256,11 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
       return true;
     });
     *dialogQueue != '\0' ? zBxPrintWithDialog() : zBxPrintReport();
-    const std::string printed = scheduler_->WaitForPrintedFile(30, fits ? "legal" : kQueue);
+    const std::string printed = scheduler_->WaitForPrintedFile(30, queue);
     ASSERT_FALSE(printed.empty()) << scheduler_->Log();
-    const std::string paper = fits ? legal : letter;
     EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
+    EXPECT_EQ(PdfInfo(printed)["Page size"].substr(0, paper.size()), paper);
+    const bool fits = paper == legal;
     EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
     const std::string lostFoot =
         "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Body\" "
@@ -261,6 +270,7 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
     std::filesystem::remove(printed);
     messages_.Clear();
   }
+  std::filesystem::remove(lpoptions);
   EXPECT_TRUE(NoFileHere());
 }
 
