@@ -120,6 +120,22 @@ bool HasAnyQueue(const SchedulerConnection& scheduler) {
   return any;
 }
 
+// The destination with its queue's default paper, where the scheduler
+// names one it knows the size of.
+JobDestination WithPaper(const SchedulerConnection& scheduler, const std::string& destination) {
+  JobDestination found{destination};
+  ipp_t* answer = scheduler.Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, QueueOf(destination), "media-default");
+  ipp_attribute_t* media = ippFindAttribute(answer, "media-default", IPP_TAG_ZERO);
+  const char* name = media != nullptr ? ippGetString(media, 0, nullptr) : nullptr;
+  const pwg_media_t* size = name != nullptr ? pwgMediaForPWG(name) : nullptr;
+  if (size != nullptr && size->width > 0 && size->length > 0) {
+    found.paperWidthMm = size->width / 100.0;
+    found.paperLengthMm = size->length / 100.0;
+  }
+  ippDelete(answer);
+  return found;
+}
+
 }  // namespace
 
 JobDestination FindJobDestination(const std::string& chosenQueue) {
@@ -128,11 +144,11 @@ JobDestination FindJobDestination(const std::string& chosenQueue) {
     if (chosenQueue.empty() && !PrintingSetUp()) return {};
     throw EPrinter(UnreachableSchedulerReason());
   }
-  if (!chosenQueue.empty()) return {ExistingQueue(scheduler, chosenQueue)};
+  if (!chosenQueue.empty()) return WithPaper(scheduler, ExistingQueue(scheduler, chosenQueue));
   const std::string named = UserDefault();
-  if (!named.empty()) return {ExistingQueue(scheduler, named)};
+  if (!named.empty()) return WithPaper(scheduler, ExistingQueue(scheduler, named));
   const std::string schedulers = SchedulerDefault(scheduler);
-  if (!schedulers.empty()) return {schedulers};
+  if (!schedulers.empty()) return WithPaper(scheduler, schedulers);
   if (!HasAnyQueue(scheduler)) return {};
   throw EPrinter("No printer is chosen as the default printer.");
 }

@@ -18,6 +18,10 @@ struct JobDestination {
   // scheduler here and no default printer named, or a scheduler without a
   // single printer. The job is then written as a PDF.
   std::string queueName;
+  // The queue's default paper (its media-default) in millimetres; zero when
+  // the scheduler names none. Only a queue without a PPD is drawn on it.
+  double paperWidthMm = 0;
+  double paperLengthMm = 0;
 };
 
 // Throws EPrinter with the reason in plain words: the printer does not

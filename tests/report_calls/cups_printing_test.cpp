@@ -233,10 +233,12 @@ class CupsJobs : public CupsPrinting {
 // Letter queue shrank each report and a Legal queue lost what lay below
 // A4; the printer was found once per process, so a default changed while
 // the host ran was never followed; the options saved for a queue or an
-// instance of it (lpoptions) never went with the job, and a default
-// instance was drawn on its queue's paper.
+// instance of it (lpoptions) never went with the job, a default instance
+// was drawn on its queue's paper, and a queue without a PPD on A4.
 TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
   ASSERT_TRUE(scheduler_->AddQueue("legal", "Legal"));
+  scheduler_->Admin("lpadmin -p raw -E -m raw -o media-default=na_legal_8.5x14in -v file://" +
+                    scheduler_->PrintedFile("raw"));
   const std::filesystem::path lpoptions = std::filesystem::path(std::getenv("CUPS_SERVERROOT")) / "lpoptions";
   // The default, the queue chosen in the dialog (none: no dialog), the
   // options saved for all users, and the queue and paper the job prints on.
@@ -245,7 +247,8 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
        {std::tuple{"legal", "", "", "legal", legal}, {kQueue, "", "", kQueue, letter},
         {kQueue, "legal", "", "legal", legal}, {"legal", kQueue, "", kQueue, letter},
         {kQueue, "", "Dest tessel PageSize=Legal\n", kQueue, legal},
-        {kQueue, "", "Dest tessel/big PageSize=Legal\nDefault tessel/big\n", kQueue, legal}}) {
+        {kQueue, "", "Dest tessel/big PageSize=Legal\nDefault tessel/big\n", kQueue, legal},
+        {"raw", "", "", "raw", legal}}) {
     SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue + " " + saved);
     scheduler_->Admin(std::string("lpadmin -d ") + defaultQueue);
     std::ofstream(lpoptions) << saved;
@@ -256,19 +259,21 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
       return true;
     });
     *dialogQueue != '\0' ? zBxPrintWithDialog() : zBxPrintReport();
-    const std::string printed = scheduler_->WaitForPrintedFile(30, queue);
-    ASSERT_FALSE(printed.empty()) << scheduler_->Log();
     EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
-    EXPECT_EQ(PdfInfo(printed)["Page size"].substr(0, paper.size()), paper);
     const bool fits = paper == legal;
-    EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
     const std::string lostFoot =
         "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Body\" "
         "at \"Foot\".";
     EXPECT_EQ(Messages(), fits ? Texts{} : Texts{lostFoot});
     EXPECT_FALSE(ErrorFlag());
-    std::filesystem::remove(printed);
     messages_.Clear();
+    // A queue without a PPD runs no filter, and so writes no file.
+    if (std::string_view(queue) == "raw") continue;
+    const std::string printed = scheduler_->WaitForPrintedFile(30, queue);
+    ASSERT_FALSE(printed.empty()) << scheduler_->Log();
+    EXPECT_EQ(PdfInfo(printed)["Page size"].substr(0, paper.size()), paper);
+    EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
+    std::filesystem::remove(printed);
   }
   std::filesystem::remove(lpoptions);
   EXPECT_TRUE(NoFileHere());
