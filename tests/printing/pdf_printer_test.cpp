@@ -174,11 +174,9 @@ TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
   } unmount{small};
   // One block left: the job starts writing, and runs out part of the way.
   std::ofstream(small + "/filler") << std::string(60 * 1024, 'x');
-  const std::string here = folder_.path().toStdString();
-  for (const auto& [folder, temporary, written] :
-       {std::tuple{small, here, "the PDF file " + small + "/out.pdf"},
-        {here, small, "the print job's temporary file in " + small}}) {
-    const std::string out = folder + "/out.pdf";
+  for (const auto& [out, temporary, written] :
+       {std::tuple{small + "/out.pdf", Path(""), "the PDF file " + small + "/out.pdf"},
+        {Path("out.pdf"), small, "the print job's temporary file in " + small}}) {
     ScopedEnvironment target("ZBX_PRINT_TO", out.c_str());
     ScopedEnvironment temporaryFolder("TMPDIR", temporary.c_str());
     PdfPrinter printer;
@@ -191,8 +189,7 @@ TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
       EXPECT_EQ(std::string(error.what()), "Cannot write " + written + ": No space left on device");
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
-    EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList{"filler"});
+    EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"filler"});
   }
 }
 

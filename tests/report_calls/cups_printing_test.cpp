@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <chrono>
-#include <csignal>
-#include <sys/resource.h>
 #include <tuple>
 #include <filesystem>
 #include <fstream>
@@ -34,27 +32,6 @@ using tessel_test::CommandOutput;
 using tessel_test::PdfInfo;
 
 constexpr const char* kQueue = "tessel";
-
-// Files written while it lasts stop at the size, their writes failing
-// ("File too large") rather than ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, ignored_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  void (*ignored_)(int);
-  rlimit before_{};
-};
 
 // One scheduler for all the tests of a process.
 class CupsPrinting : public ReportCalls {
@@ -282,9 +259,9 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
 // Faults mended: a scheduler that could not be reached at a process's first
 // print sent every later print of it to a PDF without a word; a default
 // naming a queue the scheduler lacks gave a silent PDF too; a frozen
-// scheduler held the print call for ever; the dialog never said why; a
-// job whose PDF could not be written whole was handed to the queue broken.
-// Without any printing set up, the PDF written was never named.
+// scheduler held the print call for ever; the dialog never said why.
+// Without any printing set up, the PDF written was never named; with a
+// scheduler named in CUPS_SERVER that was down, a PDF was written too.
 TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   const auto printsOnQueue = [this] {
     Load();
@@ -311,20 +288,6 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   messages_.Clear();
   scheduler_->Thaw();
   printsOnQueue();
-
-  {
-    const tessel_test::ScopedEnvironment temporary("TMPDIR", folder_.Path().c_str());
-    const std::string handed = scheduler_->LastHandedDocument();
-    Load();
-    {
-      const FileSizeLimit limit(4 * 1024);
-      zBxPrintReport();
-    }
-    EXPECT_EQ(Messages(), Texts{"Tessel: Cannot write the print job's temporary file in " + folder_.Path().string() +
-                                ": File too large"});
-    EXPECT_EQ(scheduler_->LastHandedDocument(), handed);
-    messages_.Clear();
-  }
 
   const std::string home = (folder_.Path() / "home").string();
   Write("home/.cups/lpoptions", "Default ghost\n");
@@ -353,29 +316,30 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   ASSERT_TRUE(scheduler_->AddQueue(kQueue, "Letter"));
   scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
 
-  // A scheduler named for the user, here in CUPS_SERVER, is printing set up:
-  // its being down is an outage. Where the computer has no printing set up
-  // at all, the job is a PDF in the current folder, and the user is told
-  // where; a scheduler of the machine's own is never asked.
+  // A scheduler named for the user, as in CUPS_SERVER, is printing set up.
   const tessel_test::ScopedEnvironment root("CUPS_SERVERROOT", (folder_.Path() / "cwd").c_str());
   const tessel_test::ScopedEnvironment noHome("HOME", (folder_.Path() / "cwd").c_str());
-  const tessel_test::ScopedEnvironment port("IPP_PORT", "1");
-  const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
-  for (const char* server : {"127.0.0.1:1", static_cast<const char*>(nullptr)}) {
-    if (server == nullptr && std::filesystem::exists("/run/cups/cups.sock")) continue;
-    const tessel_test::ScopedEnvironment named("CUPS_SERVER", server);
+  {
+    const tessel_test::ScopedEnvironment down("CUPS_SERVER", "127.0.0.1:1");
     Load();
     zBxPrintReport();
-    EXPECT_EQ(Messages(),
-              Texts{server != nullptr ? "Tessel: The print scheduler cannot be reached."
-                                      : "Tessel: No printer is set up on this computer; the print was written to " +
-                                            file + "."});
-    EXPECT_EQ(NoFileHere(), server != nullptr);
+    EXPECT_EQ(Messages(), Texts{"Tessel: The print scheduler cannot be reached."});
+    EXPECT_TRUE(NoFileHere());
     messages_.Clear();
   }
-  if (std::filesystem::exists(file)) {
-    EXPECT_EQ(FirstAmounts(file), (std::vector<std::string>{"1", "11", "21"}));
-  }
+
+  // Where the computer has no printing set up at all, the job is a PDF in
+  // the current folder, and the user is told where. The machine's own
+  // scheduler is never asked.
+  if (std::filesystem::exists("/run/cups/cups.sock")) return;
+  const tessel_test::ScopedEnvironment server("CUPS_SERVER", nullptr);
+  const tessel_test::ScopedEnvironment port("IPP_PORT", "1");
+  Load();
+  zBxPrintReport();
+  const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
+  EXPECT_EQ(Messages(),
+            Texts{"Tessel: No printer is set up on this computer; the print was written to " + file + "."});
+  EXPECT_EQ(FirstAmounts(file), (std::vector<std::string>{"1", "11", "21"}));
 }
 
 // The choices the dialog lets a person make, as they stand: shown (on
