@@ -33,13 +33,18 @@ bool WrittenWhole(const QString& path) {
 }
 
 // The system's reason for the writes that failed: writing on where they
-// stopped fails again, now with it.
+// stopped fails again, now with it. Empty when writing works.
 std::string WriteFailure(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::Append)) return file.errorString().toStdString();
   const QByteArray more(64 * 1024, ' ');
-  if (file.write(more) == more.size() && file.flush()) return "the file is incomplete";
+  if (file.write(more) == more.size() && file.flush()) return {};
   return file.errorString().toStdString();
+}
+
+EPrinter Unwritten(const QTemporaryDir& folder, const std::string& reason) {
+  return EPrinter("Cannot write the print job's temporary file in " + QFileInfo(folder.path()).path().toStdString() +
+                  ": " + reason);
 }
 
 }  // namespace
@@ -85,7 +90,9 @@ PdfJobFile::~PdfJobFile() = default;
 TCanvas& PdfJobFile::Canvas() { return *parts_->canvas; }
 
 void PdfJobFile::NewPage() {
-  if (!parts_->printer.newPage()) throw EPrinter("The print job cannot start a new page.");
+  if (parts_->printer.newPage()) return;
+  const std::string reason = WriteFailure(parts_->path);
+  throw reason.empty() ? EPrinter("The print job cannot start a new page.") : Unwritten(parts_->folder, reason);
 }
 
 std::string PdfJobFile::Finish() {
@@ -94,8 +101,8 @@ std::string PdfJobFile::Finish() {
     throw EPrinter("Cannot complete the print job's PDF file " + parts_->path.toStdString() + ".");
   }
   if (!WrittenWhole(parts_->path)) {
-    throw EPrinter("Cannot write the print job's temporary file in " +
-                   QFileInfo(parts_->folder.path()).path().toStdString() + ": " + WriteFailure(parts_->path));
+    const std::string reason = WriteFailure(parts_->path);
+    throw Unwritten(parts_->folder, reason.empty() ? "the file is incomplete" : reason);
   }
   return parts_->path.toStdString();
 }
