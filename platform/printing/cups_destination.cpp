@@ -41,20 +41,20 @@ std::string DefaultLineOf(const std::filesystem::path& lpoptions) {
     std::istringstream words(line);
     std::string keyword, name;
     if (words >> keyword >> name && strcasecmp(keyword.c_str(), "default") == 0) {
-      return QueueOf(name);
+      return name;
     }
   }
   return {};
 }
 
-// The default the user named, in the order CUPS reads it; empty when the
-// scheduler's default applies. PRINTER=lp is the old System V default,
-// which CUPS passes over too.
+// The default the user named, in the order CUPS reads it, with its
+// "/instance" if any; empty when the scheduler's default applies. PRINTER=lp
+// is the old System V default, which CUPS passes over too.
 std::string UserDefault() {
   const std::string lpdest = Environment("LPDEST");
-  if (!lpdest.empty()) return QueueOf(lpdest);
+  if (!lpdest.empty()) return lpdest;
   const std::string printer = Environment("PRINTER");
-  if (!printer.empty() && printer != "lp") return QueueOf(printer);
+  if (!printer.empty() && printer != "lp") return printer;
   if (!UserCupsFolder().empty()) {
     const std::string named = DefaultLineOf(UserCupsFolder() / "lpoptions");
     if (!named.empty()) return named;
@@ -63,9 +63,11 @@ std::string UserDefault() {
 }
 
 // A scheduler that cannot be reached is an outage only where printing was
-// set up: a scheduler installed here, one named for this user, or a default
-// printer named. A fresh machine without any of them prints to files.
+// set up: a scheduler installed here, one named for this user (in
+// CUPS_SERVER or a client.conf), or a default printer named. A fresh machine
+// without any of them prints to files.
 bool PrintingSetUp() {
+  if (!Environment("CUPS_SERVER").empty()) return true;
   std::error_code ignored;
   if (std::filesystem::exists(CupsFolder() / "cupsd.conf", ignored) ||
       std::filesystem::exists(CupsFolder() / "client.conf", ignored)) {
@@ -83,14 +85,16 @@ std::string NameIn(ipp_t* answer) {
                                                                        : std::string();
 }
 
-// The queue as the scheduler knows it; throws when it does not.
-std::string ExistingQueue(const SchedulerConnection& scheduler, const std::string& queue) {
+// The destination, once the scheduler knows its queue; throws when it does
+// not.
+std::string ExistingQueue(const SchedulerConnection& scheduler, const std::string& destination) {
+  const std::string queue = QueueOf(destination);
   ipp_t* answer = scheduler.Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, queue, "printer-name");
   if (answer == nullptr) {
     throw EPrinter(scheduler.FailureReason(queue, "The printer " + queue + " cannot be used: "));
   }
   ippDelete(answer);
-  return queue;
+  return destination;
 }
 
 // The scheduler's own default; empty when it has none.
@@ -116,6 +120,22 @@ bool HasAnyQueue(const SchedulerConnection& scheduler) {
   return any;
 }
 
+// The destination with its queue's default paper, where the scheduler
+// names one it knows the size of.
+JobDestination WithPaper(const SchedulerConnection& scheduler, const std::string& destination) {
+  JobDestination found{destination};
+  ipp_t* answer = scheduler.Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, QueueOf(destination), "media-default");
+  ipp_attribute_t* media = ippFindAttribute(answer, "media-default", IPP_TAG_ZERO);
+  const char* name = media != nullptr ? ippGetString(media, 0, nullptr) : nullptr;
+  const pwg_media_t* size = name != nullptr ? pwgMediaForPWG(name) : nullptr;
+  if (size != nullptr && size->width > 0 && size->length > 0) {
+    found.paperWidthMm = size->width / 100.0;
+    found.paperLengthMm = size->length / 100.0;
+  }
+  ippDelete(answer);
+  return found;
+}
+
 }  // namespace
 
 JobDestination FindJobDestination(const std::string& chosenQueue) {
@@ -124,11 +144,11 @@ JobDestination FindJobDestination(const std::string& chosenQueue) {
     if (chosenQueue.empty() && !PrintingSetUp()) return {};
     throw EPrinter(UnreachableSchedulerReason());
   }
-  if (!chosenQueue.empty()) return {ExistingQueue(scheduler, chosenQueue)};
+  if (!chosenQueue.empty()) return WithPaper(scheduler, ExistingQueue(scheduler, chosenQueue));
   const std::string named = UserDefault();
-  if (!named.empty()) return {ExistingQueue(scheduler, named)};
+  if (!named.empty()) return WithPaper(scheduler, ExistingQueue(scheduler, named));
   const std::string schedulers = SchedulerDefault(scheduler);
-  if (!schedulers.empty()) return {schedulers};
+  if (!schedulers.empty()) return WithPaper(scheduler, schedulers);
   if (!HasAnyQueue(scheduler)) return {};
   throw EPrinter("No printer is chosen as the default printer.");
 }

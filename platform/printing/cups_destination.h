@@ -13,10 +13,15 @@
 namespace platform {
 
 struct JobDestination {
-  // Empty when this computer has no printing set up at all: no scheduler
-  // here and no default printer named, or a scheduler without a single
-  // printer. The job is then written as a PDF.
+  // The queue, or "queue/instance" for an instance of it with options of
+  // its own. Empty when this computer has no printing set up at all: no
+  // scheduler here and no default printer named, or a scheduler without a
+  // single printer. The job is then written as a PDF.
   std::string queueName;
+  // The queue's default paper (its media-default) in millimetres; zero when
+  // the scheduler names none. Only a queue without a PPD is drawn on it.
+  double paperWidthMm = 0;
+  double paperLengthMm = 0;
 };
 
 // Throws EPrinter with the reason in plain words: the printer does not

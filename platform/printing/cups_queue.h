@@ -13,8 +13,10 @@ namespace platform {
 // library first settled on in this process.
 void FollowCupsServer();
 
-// The job id the scheduler gave. Throws EPrinter when it took no job.
-int SubmitPdfToCups(const std::string& queueName, const std::string& pdfPath,
+// The job id the scheduler gave. The destination is a queue or
+// "queue/instance"; the options saved for it go with the job. Throws
+// EPrinter when it took no job.
+int SubmitPdfToCups(const std::string& destination, const std::string& pdfPath,
                     const std::string& utf8Title);
 
 }  // namespace platform

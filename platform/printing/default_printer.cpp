@@ -39,7 +39,7 @@ void DefaultPrinter::Find() const {
     if (destination.queueName.empty()) {
       route_ = Route::NoPrinting;
     } else {
-      queue_ = SystemPrinter::ForQueue(destination.queueName);
+      queue_ = SystemPrinter::ForQueue(destination.queueName, destination.paperWidthMm, destination.paperLengthMm);
       route_ = Route::Queue;
     }
   } catch (const EPrinter& error) {

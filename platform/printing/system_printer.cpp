@@ -55,10 +55,16 @@ bool SystemPrinter::ApplySettings(const PrintSettings& settings) {
   return true;
 }
 
-std::unique_ptr<SystemPrinter> SystemPrinter::ForQueue(const std::string& queueName) {
+std::unique_ptr<SystemPrinter> SystemPrinter::ForQueue(const std::string& queueName, double paperWidthMm,
+                                                       double paperLengthMm) {
   const QPrinterInfo named = QPrinterInfo::printerInfo(QString::fromStdString(queueName));
   if (named.isNull()) throw EPrinter("The printer " + queueName + " does not exist.");
-  return std::make_unique<SystemPrinter>(named);
+  auto printer = std::make_unique<SystemPrinter>(named);
+  if (!named.defaultPageSize().isValid() && paperWidthMm > 0 && paperLengthMm > 0) {
+    printer->printer_->setPageSize(QPageSize(QSizeF(paperWidthMm, paperLengthMm), QPageSize::Millimeter,
+                                             QString(), QPageSize::FuzzyMatch));
+  }
+  return printer;
 }
 
 SystemPrinter::~SystemPrinter() { Abort(); }

@@ -18,7 +18,10 @@ class SystemPrinter : public TPrinter {
  public:
   explicit SystemPrinter(const QPrinterInfo& printer);
   // The queue of that name as it is now; throws EPrinter when there is none.
-  static std::unique_ptr<SystemPrinter> ForQueue(const std::string& queueName);
+  // A queue whose paper Qt does not know (no PPD) is drawn on the paper
+  // given, when there is one.
+  static std::unique_ptr<SystemPrinter> ForQueue(const std::string& queueName, double paperWidthMm = 0,
+                                                 double paperLengthMm = 0);
   ~SystemPrinter() override;
   SystemPrinter(const SystemPrinter&) = delete;
   SystemPrinter& operator=(const SystemPrinter&) = delete;

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <random>
 #include <set>
+#include <tuple>
 #include <sstream>
 
 #include "pdf_tools.h"
@@ -159,8 +160,8 @@ TEST_F(PdfPrinting, JobsOfProcessesPrintingAtOnceNeverShareAFile) {
   }
 }
 
-// Fault mended: a disk that filled up during the job was told as "Unknown
-// error".
+// Faults mended: a disk that filled up during the job was told as "Unknown
+// error"; a full temporary folder gave a broken PDF that counted as printed.
 TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
   const std::string small = Path("small");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(small)));
@@ -173,18 +174,23 @@ TEST_F(PdfPrinting, AFullDiskIsToldInTheSystemsWords) {
   } unmount{small};
   // One block left: the job starts writing, and runs out part of the way.
   std::ofstream(small + "/filler") << std::string(60 * 1024, 'x');
-  const std::string out = small + "/out.pdf";
-  ScopedEnvironment target("ZBX_PRINT_TO", out.c_str());
-  PdfPrinter printer;
-  printer.BeginDoc();
-  for (int line = 0; line < 60; ++line) printer.Canvas().TextOut(0, line * 100, "Line " + std::to_string(line));
-  try {
-    printer.EndDoc();
-    ADD_FAILURE() << "the job was written";
-  } catch (const EPrinter& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot write the PDF file " + out + ": No space left on device");
+  for (const auto& [out, temporary, written] :
+       {std::tuple{small + "/out.pdf", Path(""), "the PDF file " + small + "/out.pdf"},
+        {Path("out.pdf"), small, "the print job's temporary file in " + small}}) {
+    ScopedEnvironment target("ZBX_PRINT_TO", out.c_str());
+    ScopedEnvironment temporaryFolder("TMPDIR", temporary.c_str());
+    PdfPrinter printer;
+    printer.BeginDoc();
+    for (int line = 0; line < 60; ++line) printer.Canvas().TextOut(0, line * 100, "Line " + std::to_string(line));
+    try {
+      printer.EndDoc();
+      ADD_FAILURE() << "the job was written";
+    } catch (const EPrinter& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot write " + written + ": No space left on device");
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
+    EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"filler"});
   }
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
 }
 
 TEST_F(PdfPrinting, PagesAndPaperAsPdfinfoReadsThem) {

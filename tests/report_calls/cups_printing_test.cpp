@@ -12,6 +12,7 @@
 #include <chrono>
 #include <tuple>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -207,17 +208,27 @@ class CupsJobs : public CupsPrinting {
 
 // Faults mended: every job was drawn on A4 whatever the queue's paper, so a
 // Letter queue shrank each report and a Legal queue lost what lay below
-// A4; and the printer was found once per process, so a default changed
-// while the host ran was never followed.
+// A4; the printer was found once per process, so a default changed while
+// the host ran was never followed; the options saved for a queue or an
+// instance of it (lpoptions) never went with the job, a default instance
+// was drawn on its queue's paper, and a queue without a PPD on A4.
 TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
   ASSERT_TRUE(scheduler_->AddQueue("legal", "Legal"));
-  // The default, the queue chosen in the dialog (none: no dialog), and
-  // whether the job goes to the Legal queue.
+  scheduler_->Admin("lpadmin -p raw -E -m raw -o media-default=na_legal_8.5x14in -v file://" +
+                    scheduler_->PrintedFile("raw"));
+  const std::filesystem::path lpoptions = std::filesystem::path(std::getenv("CUPS_SERVERROOT")) / "lpoptions";
+  // The default, the queue chosen in the dialog (none: no dialog), the
+  // options saved for all users, and the queue and paper the job prints on.
   const std::string legal = "612 x 1008 pts", letter = "612 x 792 pts";
-  for (const auto& [defaultQueue, dialogQueue, fits] : {std::tuple{"legal", "", true}, {kQueue, "", false},
-                                                       {kQueue, "legal", true}, {"legal", kQueue, false}}) {
-    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue);
+  for (const auto& [defaultQueue, dialogQueue, saved, queue, paper] :
+       {std::tuple{"legal", "", "", "legal", legal}, {kQueue, "", "", kQueue, letter},
+        {kQueue, "legal", "", "legal", legal}, {"legal", kQueue, "", kQueue, letter},
+        {kQueue, "", "Dest tessel PageSize=Legal\n", kQueue, legal},
+        {kQueue, "", "Dest tessel/big PageSize=Legal\nDefault tessel/big\n", kQueue, legal},
+        {"raw", "", "", "raw", legal}}) {
+    SCOPED_TRACE(std::string(defaultQueue) + " " + dialogQueue + " " + saved);
     scheduler_->Admin(std::string("lpadmin -d ") + defaultQueue);
+    std::ofstream(lpoptions) << saved;
     LoadLegal();
     platform::SetPrintDialogAnswer([&](platform::PrintSettings& chosen) {
       EXPECT_EQ(chosen.printerName, defaultQueue);
@@ -225,19 +236,23 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
       return true;
     });
     *dialogQueue != '\0' ? zBxPrintWithDialog() : zBxPrintReport();
-    const std::string printed = scheduler_->WaitForPrintedFile(30, fits ? "legal" : kQueue);
-    ASSERT_FALSE(printed.empty()) << scheduler_->Log();
-    const std::string paper = fits ? legal : letter;
     EXPECT_EQ(PdfInfo(scheduler_->LastHandedDocument())["Page size"].substr(0, paper.size()), paper);
-    EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
+    const bool fits = paper == legal;
     const std::string lostFoot =
         "Tessel: Some of the report's data did not fit on its pages and was left out, beginning in region \"Body\" "
         "at \"Foot\".";
     EXPECT_EQ(Messages(), fits ? Texts{} : Texts{lostFoot});
     EXPECT_FALSE(ErrorFlag());
-    std::filesystem::remove(printed);
     messages_.Clear();
+    // A queue without a PPD runs no filter, and so writes no file.
+    if (std::string_view(queue) == "raw") continue;
+    const std::string printed = scheduler_->WaitForPrintedFile(30, queue);
+    ASSERT_FALSE(printed.empty()) << scheduler_->Log();
+    EXPECT_EQ(PdfInfo(printed)["Page size"].substr(0, paper.size()), paper);
+    EXPECT_EQ(PdfPageText(printed, 1).find("Foot") != std::string::npos, fits);
+    std::filesystem::remove(printed);
   }
+  std::filesystem::remove(lpoptions);
   EXPECT_TRUE(NoFileHere());
 }
 
@@ -245,7 +260,8 @@ TEST_F(CupsJobs, EveryJobGoesToThePrinterFoundForItOnThatPrintersPaper) {
 // print sent every later print of it to a PDF without a word; a default
 // naming a queue the scheduler lacks gave a silent PDF too; a frozen
 // scheduler held the print call for ever; the dialog never said why.
-// Without any printing set up, the PDF written was never named.
+// Without any printing set up, the PDF written was never named; with a
+// scheduler named in CUPS_SERVER that was down, a PDF was written too.
 TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   const auto printsOnQueue = [this] {
     Load();
@@ -300,11 +316,24 @@ TEST_F(CupsJobs, AJobThatReachesNoPrinterSaysWhyAndTheNextJobLooksAgain) {
   ASSERT_TRUE(scheduler_->AddQueue(kQueue, "Letter"));
   scheduler_->Admin(std::string("lpadmin -d ") + kQueue);
 
-  // Where the computer has no printing set up at all, the job is a PDF in
-  // the current folder, and the user is told where.
-  const tessel_test::ScopedEnvironment server("CUPS_SERVER", (folder_.Path() / "none.sock").c_str());
+  // A scheduler named for the user, as in CUPS_SERVER, is printing set up.
   const tessel_test::ScopedEnvironment root("CUPS_SERVERROOT", (folder_.Path() / "cwd").c_str());
   const tessel_test::ScopedEnvironment noHome("HOME", (folder_.Path() / "cwd").c_str());
+  {
+    const tessel_test::ScopedEnvironment down("CUPS_SERVER", "127.0.0.1:1");
+    Load();
+    zBxPrintReport();
+    EXPECT_EQ(Messages(), Texts{"Tessel: The print scheduler cannot be reached."});
+    EXPECT_TRUE(NoFileHere());
+    messages_.Clear();
+  }
+
+  // Where the computer has no printing set up at all, the job is a PDF in
+  // the current folder, and the user is told where. The machine's own
+  // scheduler is never asked.
+  if (std::filesystem::exists("/run/cups/cups.sock")) return;
+  const tessel_test::ScopedEnvironment server("CUPS_SERVER", nullptr);
+  const tessel_test::ScopedEnvironment port("IPP_PORT", "1");
   Load();
   zBxPrintReport();
   const std::string file = (folder_.Path() / "cwd" / "zbx_qn-1.pdf").string();
