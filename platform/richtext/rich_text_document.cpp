@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/richtext/passive_document_layout.h"
@@ -58,7 +59,13 @@ constexpr size_t kMaxPlainTextBytes = 4 * RichTextWriter::kMaxCharacters + 4;
 // the file is read whole into memory, so it too has a bound.
 constexpr std::uintmax_t kMaxFileBytes = 256 * 1024 * 1024;
 
-bool IsRtf(const std::string& bytes) { return bytes.starts_with("{\\rtf"); }
+// Some programs put a UTF-8 byte order mark before an RTF document.
+std::string_view WithoutUtf8Mark(const std::string& bytes) {
+  const std::string_view text(bytes);
+  return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+bool IsRtf(const std::string& bytes) { return WithoutUtf8Mark(bytes).starts_with("{\\rtf"); }
 
 // Lines end at CR LF, CR or LF; a break at the very end starts no new line.
 // A form feed starts a new page: the paragraph it ends, or the one it stands
@@ -137,7 +144,7 @@ void RichTextDocument::LoadFromBytes(const std::string& bytes) {
   Clear();
   bool whole = false;
   if (IsRtf(bytes)) {
-    whole = ReadRtf(bytes, impl_->document);
+    whole = ReadRtf(WithoutUtf8Mark(bytes), impl_->document);
   } else if (bytes.size() <= kMaxPlainTextBytes) {
     whole = WritePlainText(DecodeTextFile(bytes), impl_->defaultFont, impl_->document);
   }

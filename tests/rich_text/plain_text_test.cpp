@@ -31,6 +31,7 @@ TEST(PlainText, OnlyBytesBeginningWithTheRtfMarkAreRtf) {
   EXPECT_EQ(LoadDocument("{\\RTF1 x}")->PlainText(), "{\\RTF1 x}");
   EXPECT_EQ(LoadDocument("{\\rt")->PlainText(), "{\\rt");
   EXPECT_EQ(LoadDocument("{\\rtf1 x}")->PlainText(), "x");
+  EXPECT_EQ(LoadDocument("\xEF\xBB\xBF{\\rtf1 x}")->PlainText(), "x");
   EXPECT_EQ(LoadDocument("")->PlainText(), "");
   EXPECT_EQ(LoadDocument("")->CharacterCount(), 0);
 }

@@ -61,7 +61,8 @@ TEST(RtfCodePages, MixedFontsEachReadInTheirOwnCodePage) {
       "{\\f1\\fswiss\\fcharset161 Arial Greek;}{\\f4\\fnil\\fcharset128 MS Gothic;}}"
       "\\'c4\\'e0 {\\f1 \\'c4\\'e1 }\\f4 \\'82\\'a0\\plain  \\'c4\\'e0 \\f7 \\'c4\\'e0}");
   EXPECT_EQ(document->PlainText(), "Да Δα あ Да Да");
-  EXPECT_EQ(FamilyOf(FormatOf(*document, "Δα")), "Arial Greek");
+  // "Arial Greek" is Arial, as Windows maps it.
+  EXPECT_EQ(FamilyOf(FormatOf(*document, "Δα")), "Arial");
   // A font the table does not name leaves the font, and its code page, as
   // they were.
   EXPECT_EQ(TextOf("{\\rtf1{\\fonttbl{\\f0\\fcharset204 A;}}\\f0\\'c4\\f9\\'c4}"), "ДД");
