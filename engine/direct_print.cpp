@@ -59,10 +59,10 @@ void PrintGraphicFile(const std::string& fileName, int32_t orientation, int32_t 
   const std::string extension = LowerExtension(fileName);
   platform::PictureResult loaded;
   if (extension.find("jpg") != std::string::npos) {
-    loaded = platform::LoadJpegFile(platform::NativePath(fileName));
+    loaded = platform::LoadJpegFile(platform::NativePathToRead(fileName));
   } else if (extension.find("bmp") != std::string::npos ||
              extension.find("dib") != std::string::npos) {
-    loaded = platform::LoadBitmapFile(platform::NativePath(fileName));
+    loaded = platform::LoadBitmapFile(platform::NativePathToRead(fileName));
   } else {
     ShowMessage("Tessel: File: \"" + fileName + "\" is not a supported image file ");
     return;

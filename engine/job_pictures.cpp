@@ -37,7 +37,7 @@ const platform::Picture* JobPictures::Get(const std::string& windowsPath, Format
 }
 
 const platform::Picture* JobPictures::Decode(const std::string& windowsPath, Format format, const Use& use) {
-  const std::string nativePath = platform::NativePath(windowsPath);
+  const std::string nativePath = platform::NativePathToRead(windowsPath);
   platform::DecodeRequest request;
   request.drawnWidth = use.drawnWidth;
   request.drawnHeight = use.drawnHeight;

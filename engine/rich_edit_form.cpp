@@ -9,7 +9,7 @@ namespace engine {
 TRichEditForm::TRichEditForm(platform::TPrinter& printer) : printer_(printer) {}
 
 bool TRichEditForm::LoadFile(const std::string& windowsPath) {
-  return REdit.LoadFromFile(platform::NativePath(windowsPath));
+  return REdit.LoadFromFile(platform::NativePathToRead(windowsPath));
 }
 
 void TRichEditForm::SetMargins(double left, double right, double top, double bottom) {

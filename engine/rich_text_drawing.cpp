@@ -26,7 +26,7 @@ bool DrawRichTextRegion(const ItemDrawingContext& context, const TPlacedItem& pl
   if (!path.empty()) {
     // A file that exists but cannot be read is reported once a job and its
     // region left empty; the page goes on.
-    if (!document->LoadFromFile(platform::NativePath(path))) {
+    if (!document->LoadFromFile(platform::NativePathToRead(path))) {
       const std::string shown = platform::ShownPath(path);
       ShowOncePerJob(document->TooLarge()
                          ? "Tessel: Rich text file is too large, with " + std::string(platform::kTooLargeText) +

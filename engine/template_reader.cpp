@@ -377,7 +377,7 @@ auto FindInList(List& list, const std::string& name) -> decltype(list.front().ge
 
 TemplateList& OpenTemplate(const std::string& windowsPath) {
   FreeTemplate();
-  Loaded().file.ini = std::make_unique<platform::TIniFile>(platform::NativePath(windowsPath));
+  Loaded().file.ini = std::make_unique<platform::TIniFile>(platform::NativePathToRead(windowsPath));
   return Loaded().root;
 }
 

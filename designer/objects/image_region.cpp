@@ -47,9 +47,9 @@ bool TImageRegion::ShowPictureOf(const std::string& systemPath) {
   const std::string extension = ExtensionOf(systemPath);
   platform::PictureResult decoded;
   if (extension == ".jpg") {
-    decoded = platform::LoadJpegFile(platform::NativeOfSystemPath(systemPath));
+    decoded = platform::LoadJpegFile(platform::SystemPathToRead(systemPath));
   } else if (extension == ".bmp" || extension == ".dib") {
-    decoded = platform::LoadBitmapFile(platform::NativeOfSystemPath(systemPath));
+    decoded = platform::LoadBitmapFile(platform::SystemPathToRead(systemPath));
   } else if (extension == ".ico") {
     // The class library's bitmap reader takes no icons.
     throw platform::Exception("Bitmap image is not valid");

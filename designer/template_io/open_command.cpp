@@ -33,7 +33,7 @@ void TForm1::Open1Click(TObject*) {
 
   const TReportStyle pageBefore = program_.ReportStyle;
   const int stackDepth = Stack1->Count();
-  FIniFile = std::make_unique<platform::TIniFile>(platform::NativeOfSystemPath(chosen));
+  FIniFile = std::make_unique<platform::TIniFile>(platform::SystemPathToRead(chosen));
   std::string refusal;
   if (!platform::IsReportTemplate(*FIniFile)) {
     refusal = "\"" + platform::NativeOfSystemPath(chosen) + "\" is not a report template.";

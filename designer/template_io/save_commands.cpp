@@ -56,7 +56,7 @@ bool SaveAs(TForm1& form) {
     form.FFileName = oldName;
     return false;
   };
-  if (platform::SystemFileExists(form.FFileName) &&
+  if (platform::SystemFileExistsAsNamed(form.FFileName) &&
       platform::MessageDlg("File exists.  Do you want to overwrite it?", platform::TMsgDlgType::mtWarning,
                            platform::mbYesNo) != platform::mrYes)
     return keepOldName();

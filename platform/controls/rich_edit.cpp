@@ -46,7 +46,7 @@ void TRichEdit::SetLines(std::vector<std::string> lines) {
 
 bool TRichEdit::LoadFromFile(const std::string& systemPath) {
   auto loaded = std::make_unique<RichTextDocument>();
-  const bool read = loaded->LoadFromFile(NativeOfSystemPath(systemPath));
+  const bool read = loaded->LoadFromFile(SystemPathToRead(systemPath));
   loadWasTooLarge_ = loaded->TooLarge();
   if (!read) return false;
   document_ = std::move(loaded);

@@ -17,6 +17,15 @@ std::string NativePath(std::string_view windowsText);
 // from the current folder; the result is Windows text ("/" turned to "\").
 std::string AbsoluteWindowsPath(std::string_view hostPath);
 
+// The native path of a file to read. Windows finds a file whatever the case
+// of its name, so a template made there names its files in any case: when
+// the exact path is missing, each part is looked up in its folder ignoring
+// case, the first in byte order when several match. Nothing found leaves
+// the mapped path, so that opening it fails as before. Paths to write keep
+// the name as given.
+std::string NativePathToRead(std::string_view windowsText);
+
+// A regular file to read is there (NativePathToRead).
 bool FileExists(std::string_view windowsText);
 
 // A Windows text path as the file system writes it, for messages that a
@@ -32,7 +41,11 @@ std::string ShownPath(std::string_view windowsText);
 std::string NativeOfSystemPath(std::string_view systemPath);
 // AbsoluteWindowsPath for a system path.
 std::string AbsoluteSystemPath(std::string_view path);
+// NativePathToRead and FileExists for system paths.
+std::string SystemPathToRead(std::string_view systemPath);
 bool SystemFileExists(std::string_view systemPath);
+// Only the file of exactly this name, as writing it would replace.
+bool SystemFileExistsAsNamed(std::string_view systemPath);
 // A Windows text path (as a template stores it) as a system path.
 std::string SystemPathOf(std::string_view windowsText);
 // The Windows text of a system path; nothing when a letter has no byte in

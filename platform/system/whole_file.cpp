@@ -23,7 +23,7 @@ bool WriteWholeFile(const std::string& systemPath, std::string_view bytes) {
 
 bool ReadWholeFile(const std::string& systemPath, std::string& bytes) {
   if (systemPath.empty()) return false;
-  FileHandle file(std::fopen(NativeOfSystemPath(systemPath).c_str(), "rb"));
+  FileHandle file(std::fopen(SystemPathToRead(systemPath).c_str(), "rb"));
   if (!file) return false;
   std::string content;
   char buffer[8192];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/engine_state.h"
@@ -8,6 +9,7 @@
 #include "engine/report_model.h"
 #include "platform/system/file_paths.h"
 #include "platform/system/message_box.h"
+#include "platform/text/ansi_text.h"
 #include "tests/template_reading/template_folder.h"
 
 namespace engine {
@@ -67,6 +69,29 @@ TEST_F(ResolveItemFileTest, TemplateMadeOnWindowsFindsItsPictureHere) {
   EXPECT_EQ(ResolveItemFile(Entry(text)), windowsRoot_ + "\\reports\\sub\\notes.rtf");
   EXPECT_TRUE(messages_.Texts().empty());
   EXPECT_FALSE(ErrorFlag());
+}
+
+// A template made on Windows names its folders and files in any case.
+TEST_F(ResolveItemFileTest, EveryCaseOfTheNamesFindsTheOneFile) {
+  using Case = std::string (*)(std::string_view);
+  const Case cases[] = {platform::UpperCase, platform::LowerCase, [](std::string_view text) {
+    std::string mixed(text);
+    for (size_t i = 0; i < mixed.size(); i += 2) mixed[i] = static_cast<char>(std::toupper(mixed[i]));
+    return mixed;
+  }};
+  for (const Case folderCase : cases) {
+    for (const Case nameCase : cases) {
+      SetTemplateFolder(windowsRoot_ + "\\" + folderCase("reports\\sub"));
+      rcDefItem item = Image("C:\\Reports\\" + nameCase("logo.bmp"), folderCase("..\\images"));
+      EXPECT_EQ(platform::NativePathToRead(ResolveItemFile(Entry(item))),
+                (folder_.Path() / "reports/IMAGES/logo.bmp").string());
+    }
+  }
+  EXPECT_TRUE(messages_.Texts().empty());
+  rcDefItem missing = Image("LOGO.BMP", "IMAGES");
+  EXPECT_EQ(ResolveItemFile(Entry(missing)), "");
+  EXPECT_EQ(messages_.Texts(), Texts{"Tessel: File does not exist \"" + folder_.Path().string() +
+                                     "/RePoRtS/SuB/IMAGES/LOGO.BMP\" "});
 }
 
 TEST_F(ResolveItemFileTest, AbsoluteNativeLocation) {

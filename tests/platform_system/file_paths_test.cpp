@@ -42,6 +42,15 @@ TEST(FilePaths, FileExistsOnlyForRegularFiles) {
   EXPECT_FALSE(platform::FileExists(folder.string()));
   EXPECT_FALSE(platform::FileExists((folder / "none.qnf").string()));
   EXPECT_FALSE(platform::FileExists(""));
+  // Names in another case read the exact one, else the first in byte order.
+  std::filesystem::create_directory(folder / "Art");
+  for (const char* name : {"Logo.bmp", "LOGO.bmp", "logo.BMP"}) std::ofstream(folder / "Art" / name) << "BM";
+  const std::string windows = Backslashed(folder.string());
+  EXPECT_EQ(platform::NativePathToRead(windows + "\\Art\\Logo.bmp"), (folder / "Art/Logo.bmp").string());
+  EXPECT_EQ(platform::NativePathToRead(windows + "\\ART\\logo.bmp"), (folder / "Art/LOGO.bmp").string());
+  EXPECT_EQ(platform::NativePathToRead(windows + "\\art\\none.bmp"), (folder / "art/none.bmp").string());
+  EXPECT_TRUE(platform::SystemFileExists((folder / "aRT/lOGO.bmp").string()));
+  EXPECT_FALSE(platform::SystemFileExistsAsNamed((folder / "art/LOGO.bmp").string()));
   std::filesystem::remove_all(folder);
 }
 

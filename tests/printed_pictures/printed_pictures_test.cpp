@@ -217,13 +217,15 @@ TEST_F(PrintedPictures, EveryBitmapFormReachesThePdfPixelForPixelFromImageRegion
       {"true-colour-top-down.bmp", TrueColour(-kHeight)},
       {"five-six-five-top-down.bmp", FullOrEmptyChannels(16, {0xF800, 0x07E0, 0x001F}, -kHeight)},
       {"ten-ten-ten.bmp", FullOrEmptyChannels(32, {0x3FF00000, 0x000FFC00, 0x000003FF}, kHeight)},
+      {"C:\\Reports\\NAMED-ON-WINDOWS.BMP", TrueColour(kHeight)},
   };
   std::string list = "[REPORT]\nRC1=FIXEDREGION\n[RC1]\nNAME=Pictures\nLEFT=0\nTOP=0\nWIDTH=700"
                      "\nHEIGHT=700\nPARENT=REPORT\n[Pictures]\n";
   std::string sections;
   for (size_t i = 0; i < samples.size(); ++i) {
     const int number = static_cast<int>(i) + 2;
-    Write(samples[i].first, samples[i].second.bytes);
+    QString onDisk = QString::fromStdString(samples[i].first.substr(samples[i].first.find_last_of('\\') + 1));
+    Write(onDisk.toLower().toStdString(), samples[i].second.bytes);
     list += "RC" + std::to_string(number) + "=IMAGEREGION\n";
     sections += ImageRegion(number, "Picture" + std::to_string(i), static_cast<int>(i % 4) * 110,
                             static_cast<int>(i / 4) * 80, "Pictures", samples[i].first);
