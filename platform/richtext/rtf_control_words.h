@@ -9,7 +9,7 @@ namespace platform {
 enum class RtfWord : uint8_t {
   Unknown,
   // destinations
-  FontTable, ColorTable, SkippedDestination,
+  FontTable, ColorTable, SkippedDestination, Object, ObjectResult,
   // font table
   FontCharset,
   // document
