@@ -242,6 +242,15 @@ void RtfReader::ControlWord(const RtfToken& token) {
     case RtfWord::AnsiCodePage:
       if (token.hasParameter) documentCodePage_ = DocumentCodePage(token.parameter);
       return;
+    case RtfWord::MacCharacterSet:
+      documentCodePage_ = kMacRoman;
+      return;
+    case RtfWord::PcCharacterSet:
+      documentCodePage_ = kDosLatinUs;
+      return;
+    case RtfWord::Pc850CharacterSet:
+      documentCodePage_ = kDosLatin1;
+      return;
     default:
       break;
   }
@@ -251,6 +260,7 @@ void RtfReader::ControlWord(const RtfToken& token) {
       if (info.word == RtfWord::FontCharset && token.hasParameter) {
         fonts_.SetCharset(token.parameter);
       }
+      if (info.word == RtfWord::FontCodePage && token.hasParameter) fonts_.SetCodePage(token.parameter);
       if (info.word == RtfWord::Unicode && token.hasParameter) UnicodeCharacter(token.parameter);
       return;
     case Destination::ColorTable:
@@ -405,10 +415,10 @@ void RtfReader::ReadPendingBytes() {
 int32_t RtfReader::CurrentCodePage() const {
   switch (groups_.back().destination) {
     case Destination::FontTable:
-      return CodePageOfCharset(fonts_.EntryCharset(), documentCodePage_);
+      return CodePageOfFont(fonts_.Entry().charset, fonts_.Entry().codePage, documentCodePage_);
     case Destination::Text: {
       const RtfFont* font = FontOf(groups_.back().characters);
-      return font ? CodePageOfCharset(font->charset, documentCodePage_) : documentCodePage_;
+      return font ? CodePageOfFont(font->charset, font->codePage, documentCodePage_) : documentCodePage_;
     }
     default:
       return documentCodePage_;
