@@ -111,7 +111,9 @@ bool WritePlainText(const QString& text, const TFont& font, QTextDocument& docum
       writer.BreakPageBefore();
       pageBreakPending = false;
     }
-    writer.AppendUtf16(unit);
+    // The rich edit control reads a vertical tab as Shift+Enter: a new line
+    // within the paragraph.
+    writer.AppendUtf16(unit == u'\v' ? char16_t{0x2028} : unit);
   }
   return !writer.Overflowed();
 }

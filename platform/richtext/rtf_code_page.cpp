@@ -36,4 +36,8 @@ int32_t CodePageOfCharset(int32_t charset, int32_t documentCodePage) {
   }
 }
 
+int32_t CodePageOfFont(int32_t charset, int32_t fontCodePage, int32_t documentCodePage) {
+  return IsReadableCodePage(fontCodePage) ? fontCodePage : CodePageOfCharset(charset, documentCodePage);
+}
+
 }  // namespace platform

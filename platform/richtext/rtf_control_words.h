@@ -9,11 +9,11 @@ namespace platform {
 enum class RtfWord : uint8_t {
   Unknown,
   // destinations
-  FontTable, ColorTable, SkippedDestination,
+  FontTable, ColorTable, SkippedDestination, Object, ObjectResult,
   // font table
-  FontCharset,
+  FontCharset, FontCodePage,
   // document
-  DefaultFont, AnsiCodePage, UnicodeSkip, Unicode, Binary,
+  DefaultFont, AnsiCodePage, MacCharacterSet, PcCharacterSet, Pc850CharacterSet, UnicodeSkip, Unicode, Binary,
   // character format
   Plain, Bold, Italic, Underline, UnderlineNone, Strike, FontSize, Font, Color,
   Red, Green, Blue,

@@ -31,6 +31,10 @@ void RtfFontTable::SetCharset(int32_t charset) {
   if (entryOpen_) entry_.charset = charset;
 }
 
+void RtfFontTable::SetCodePage(int32_t codePage) {
+  if (entryOpen_) entry_.codePage = codePage;
+}
+
 void RtfFontTable::AppendToName(char32_t codePoint) {
   if (!entryOpen_ || codePoint < 0x20 || codePoint > 0xFFFF) return;
   entry_.face.append(QChar(static_cast<char16_t>(codePoint)));

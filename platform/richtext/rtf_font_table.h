@@ -1,7 +1,7 @@
 #pragma once
-// The faces and character sets of an RTF font table by font number. Entries
-// are "\fN \fcharsetM name;", inside a group of their own or not; a group's
-// end also ends its entry.
+// The faces, character sets and code pages of an RTF font table by font
+// number. Entries are "\fN \fcharsetM \cpgK name;", inside a group of their
+// own or not; a group's end also ends its entry.
 #include <QString>
 #include <cstdint>
 #include <unordered_map>
@@ -13,18 +13,20 @@ namespace platform {
 struct RtfFont {
   QString face;
   int32_t charset = kCharsetNotGiven;
+  int32_t codePage = kCodePageNotGiven;
 };
 
 class RtfFontTable {
  public:
   void BeginEntry(int32_t number);
   void SetCharset(int32_t charset);
+  void SetCodePage(int32_t codePage);
   void AppendToName(char32_t codePoint);
   // Commits the entry begun with BeginEntry when it has a name.
   void EndEntry();
 
-  // The character set of the entry being read, in which its name is written.
-  int32_t EntryCharset() const { return entryOpen_ ? entry_.charset : kCharsetNotGiven; }
+  // The entry being read, whose name is written in its code page.
+  const RtfFont& Entry() const { return entry_; }
   // Null when the table has no such font.
   const RtfFont* Find(int32_t number) const;
 

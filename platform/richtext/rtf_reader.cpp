@@ -47,7 +47,9 @@ struct ParagraphState {
   bool pageBreakBefore = false;
 };
 
-enum class Destination : uint8_t { Text, Skip, FontTable, ColorTable };
+// An object's data is skipped as a destination is, except for its \result:
+// what a reader that cannot show the object shows in its place.
+enum class Destination : uint8_t { Text, Skip, Object, FontTable, ColorTable };
 
 struct GroupState {
   CharacterState characters;
@@ -115,7 +117,11 @@ class RtfReader {
   // True when this character is the fallback of a \uN and is to be dropped.
   bool SkipsFallback();
   bool Ignoring() const {
-    return groups_.empty() || droppedDepth_ > 0 || groups_.back().destination == Destination::Skip;
+    return groups_.empty() || droppedDepth_ > 0 || groups_.back().destination == Destination::Skip ||
+           groups_.back().destination == Destination::Object;
+  }
+  bool InObject() const {
+    return droppedDepth_ == 0 && !groups_.empty() && groups_.back().destination == Destination::Object;
   }
 
   const GroupState& Current() const { return groups_.empty() ? lastClosed_ : groups_.back(); }
@@ -210,11 +216,19 @@ void RtfReader::ControlWord(const RtfToken& token) {
     if (fallbackToSkip_ > 0) --fallbackToSkip_;
     return;
   }
+  if (InObject()) {
+    if (info.word == RtfWord::ObjectResult) groups_.back().destination = Destination::Text;
+    if (info.word == RtfWord::SkippedDestination) groups_.back().destination = Destination::Skip;
+    return;
+  }
   if (Ignoring()) return;
   GroupState& state = groups_.back();
   switch (info.word) {
     case RtfWord::SkippedDestination:
       state.destination = Destination::Skip;
+      return;
+    case RtfWord::Object:
+      state.destination = state.destination == Destination::Text ? Destination::Object : Destination::Skip;
       return;
     case RtfWord::FontTable:
       state.destination = Destination::FontTable;
@@ -228,6 +242,15 @@ void RtfReader::ControlWord(const RtfToken& token) {
     case RtfWord::AnsiCodePage:
       if (token.hasParameter) documentCodePage_ = DocumentCodePage(token.parameter);
       return;
+    case RtfWord::MacCharacterSet:
+      documentCodePage_ = kMacRoman;
+      return;
+    case RtfWord::PcCharacterSet:
+      documentCodePage_ = kDosLatinUs;
+      return;
+    case RtfWord::Pc850CharacterSet:
+      documentCodePage_ = kDosLatin1;
+      return;
     default:
       break;
   }
@@ -237,6 +260,7 @@ void RtfReader::ControlWord(const RtfToken& token) {
       if (info.word == RtfWord::FontCharset && token.hasParameter) {
         fonts_.SetCharset(token.parameter);
       }
+      if (info.word == RtfWord::FontCodePage && token.hasParameter) fonts_.SetCodePage(token.parameter);
       if (info.word == RtfWord::Unicode && token.hasParameter) UnicodeCharacter(token.parameter);
       return;
     case Destination::ColorTable:
@@ -249,6 +273,7 @@ void RtfReader::ControlWord(const RtfToken& token) {
       TextControlWord(token, info);
       return;
     case Destination::Skip:
+    case Destination::Object:
       return;
   }
 }
@@ -337,6 +362,7 @@ void RtfReader::TextControlWord(const RtfToken& token, const RtfWordInfo& info) 
 }
 
 void RtfReader::ControlSymbol(char symbol) {
+  if (InObject() && symbol == '*') groups_.back().destination = Destination::Skip;
   if (Ignoring()) return;
   if (symbol == '*') {
     // An optional destination: this reader knows none of them.
@@ -389,10 +415,10 @@ void RtfReader::ReadPendingBytes() {
 int32_t RtfReader::CurrentCodePage() const {
   switch (groups_.back().destination) {
     case Destination::FontTable:
-      return CodePageOfCharset(fonts_.EntryCharset(), documentCodePage_);
+      return CodePageOfFont(fonts_.Entry().charset, fonts_.Entry().codePage, documentCodePage_);
     case Destination::Text: {
       const RtfFont* font = FontOf(groups_.back().characters);
-      return font ? CodePageOfCharset(font->charset, documentCodePage_) : documentCodePage_;
+      return font ? CodePageOfFont(font->charset, font->codePage, documentCodePage_) : documentCodePage_;
     }
     default:
       return documentCodePage_;
@@ -425,6 +451,7 @@ void RtfReader::Emit(char32_t codePoint) {
       if (codePoint == ';') colors_.EndEntry();
       return;
     case Destination::Skip:
+    case Destination::Object:
       return;
   }
 }

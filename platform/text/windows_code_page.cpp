@@ -30,9 +30,13 @@ bool IsWindowsCodePage(int32_t codePage) {
   }
 }
 
+bool IsReadableCodePage(int32_t codePage) {
+  return IsWindowsCodePage(codePage) || codePage == kDosLatinUs || codePage == kDosLatin1 || codePage == kMacRoman;
+}
+
 QString WindowsCodePageDecoder::Decode(int32_t codePage, std::string_view bytes) {
   QString text;
-  if (codePage == kWindows1252 || !IsWindowsCodePage(codePage)) {
+  if (codePage == kWindows1252 || !IsReadableCodePage(codePage)) {
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes) {
       if (byte == '\0') continue;

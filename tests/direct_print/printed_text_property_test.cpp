@@ -1,6 +1,7 @@
 // Generated documents as other programs write them (Windows-1252, UTF-8 with
 // and without a byte order mark, UTF-16, RTF as LibreOffice writes it), with
-// sizes from 6 to 1,200 points, long runs without a break and page breaks,
+// sizes from 6 to 1,200 points, long runs without a break, line breaks within
+// paragraphs and page breaks,
 // printed through zBxPrintFile and through a host's rich-text region: every
 // character is printed once, in order, each page break starts a page, or a
 // "Tessel: " message says that something was left out.
@@ -65,7 +66,8 @@ class DocumentMaker {
       } else {
         for (int words = Between(1, paragraph.points > 40 ? 5 : 30); words > 0; --words) {
           for (int n = Between(1, 12); n > 0; --n) paragraph.text += Pick(alphabet);
-          paragraph.text += ' ';
+          // Some lines broken within the paragraph, as Shift+Enter writes them.
+          paragraph.text += encoding != kRtf && words % 7 == 0 ? u'\v' : u' ';
         }
       }
     }

@@ -43,6 +43,9 @@ TEST(PlainText, LinesEndAtCrLfCrOrLf) {
   EXPECT_EQ(LoadDocument("a\r\n\r\nb")->PlainText(), "a\n\nb");
   EXPECT_EQ(LoadDocument("a\n\n")->PlainText(), "a\n");
   EXPECT_EQ(LoadDocument("\r\n")->PlainText(), "");
+  // A vertical tab starts a new line within the paragraph.
+  EXPECT_EQ(LoadDocument("line2 \x0bvt\v")->PlainText(), "line2 \nvt\n");
+  EXPECT_EQ(BlockCount(*LoadDocument("line2 \x0bvt\v")), 1);
 }
 
 // Generated lines with every kind of line end and runs of form feeds: a run

@@ -1,5 +1,6 @@
-// RTF text in the Windows code pages: the document's \ansicpg, each font's
-// \fcharset, double-byte characters, and bytes no code page can read.
+// RTF text in the Windows code pages: the document's \ansicpg (or its Mac
+// and DOS sets), each font's \fcharset and \cpg, double-byte characters, and
+// bytes no code page can read.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -38,6 +39,10 @@ TEST(RtfCodePages, TheDocumentsCodePageReadsEveryScript) {
   // Bytes written as they are, not escaped, read the same.
   EXPECT_EQ(TextOf("{\\rtf1\\ansi\\ansicpg1250 Prosz\xea}"), "Proszę");
   EXPECT_EQ(TextOf("{\\rtf1\\ansi\\ansicpg949 \xbe\xc8\xb3\xe7}"), "안녕");
+  // The Mac and DOS character sets of the document have their code pages.
+  EXPECT_EQ(TextOf("{\\rtf1\\mac MAC:\\'8e\\'a5}"), "MAC:é•");
+  EXPECT_EQ(TextOf("{\\rtf1\\pc \\'82\\'b0\\'9b}"), "é░¢");
+  EXPECT_EQ(TextOf("{\\rtf1\\pca \\'82\\'b0\\'9b}"), "é░ø");
 }
 
 TEST(RtfCodePages, EachFontsCharacterSetReadsItsScript) {
@@ -47,6 +52,12 @@ TEST(RtfCodePages, EachFontsCharacterSetReadsItsScript) {
                             "\\f1 " + EscapedRtfBytes(sample.bytes) + "}";
     EXPECT_EQ(TextOf(rtf), sample.utf8) << sample.language;
   }
+  // A font's code page wins over its character set; one no reader knows
+  // leaves the set's.
+  EXPECT_EQ(TextOf("{\\rtf1{\\fonttbl{\\f1\\fcharset0\\cpg1250 X;}}\\f1\\'e8}"), "č");
+  EXPECT_EQ(TextOf("{\\rtf1\\ansicpg1251{\\fonttbl{\\f1\\cpg10000 \\'8e;}{\\f2\\fcharset238\\cpg65001 Y;}}"
+                   "\\f1\\'8e\\f2\\'e8}"),
+            "éč");
 }
 
 TEST(RtfCodePages, MixedFontsEachReadInTheirOwnCodePage) {
@@ -102,10 +113,11 @@ TEST(RtfCodePages, FontNamesAreReadInTheirOwnCharacterSet) {
   const auto document = LoadDocument(
       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
       "{\\f1\\fmodern\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}"
-      "\\f2\\fnil\\fcharset238 \\'a3\\'f3d\\'9f;}"
-      "\\f1 mincho \\f2 lodz}");
+      "\\f2\\fnil\\fcharset238 \\'a3\\'f3d\\'9f;\\f3\\fcharset0\\cpg1250 \\'e8ech;}"
+      "\\f1 mincho \\f2 lodz \\f3 czech}");
   EXPECT_EQ(FamilyOf(FormatOf(*document, "mincho")), "ＭＳ 明朝");
   EXPECT_EQ(FamilyOf(FormatOf(*document, "lodz")), "Łódź");
+  EXPECT_EQ(FamilyOf(FormatOf(*document, "czech")), "čech");
 }
 
 TEST(RtfCodePages, UnknownOrMissingCodePagesReadAsWindows1252) {

@@ -170,6 +170,11 @@ TEST(RtfReader, DestinationsAreSkipped) {
             "visible");
   // The result of a field is shown, its instruction is not.
   EXPECT_EQ(TextOf("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}"), "link");
+  // So is an embedded object's result, without its picture.
+  EXPECT_EQ(TextOf("{\\rtf1\\ansi A8 obj {\\object\\objemb{\\*\\objclass Excel.Sheet.8}{\\*\\objdata 0105}"
+                   "{\\result {\\pict\\wmetafile8 ffffcafe} RESULTTEXT}} done\\par}"),
+            "A8 obj  RESULTTEXT done\n");
+  EXPECT_EQ(TextOf("{\\rtf1 a{\\object hidden{\\*\\objdata{\\result no}}{\\objalias no}}b}"), "ab");
   // An unknown word that is no destination leaves its group's text alone.
   EXPECT_EQ(TextOf("{\\rtf1{\\madeupword kept}}"), "kept");
 }
