@@ -27,7 +27,14 @@ void LeaveEmptyDesign(TForm1& form, const TReportStyle& page) {
 void TForm1::Open1Click(TObject*) {
   if (!OpenDialog2->Execute()) return;
   const std::string chosen = OpenDialog2->FileName;
-  if (!platform::SystemFileExists(chosen)) return;
+  if (!platform::SystemFileExists(chosen)) {
+    // A name that is gone stops quietly; one the dialog showed that is no file
+    // to read (a folder, a pipe, a device, a broken link) is said, and the
+    // design on the screen stays.
+    if (platform::SystemEntryExists(chosen))
+      platform::ShowUnicodeErrorMessage("Cannot open file \"" + platform::NativeOfSystemPath(chosen) + "\"");
+    return;
+  }
   Close1Click(this);
   if (!FProceed) return;
 

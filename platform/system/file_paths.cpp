@@ -121,6 +121,12 @@ bool SystemFileExists(std::string_view systemPath) {
   return !systemPath.empty() && IsRegularFile(SystemPathToRead(systemPath));
 }
 
+bool SystemEntryExists(std::string_view systemPath) {
+  std::error_code error;
+  return !systemPath.empty() &&
+         std::filesystem::exists(std::filesystem::symlink_status(NativeOfSystemPath(systemPath), error));
+}
+
 std::string SystemPathOf(std::string_view windowsText) { return Win1252ToUtf8(windowsText); }
 
 std::optional<std::string> WindowsTextOf(std::string_view systemPath) { return Utf8ToWin1252Exactly(systemPath); }

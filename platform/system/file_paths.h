@@ -46,6 +46,10 @@ std::string SystemPathToRead(std::string_view systemPath);
 bool SystemFileExists(std::string_view systemPath);
 // Only the file of exactly this name, as writing it would replace.
 bool SystemFileExistsAsNamed(std::string_view systemPath);
+// Whether the folder holds anything of that name, a regular file or not: a
+// folder, a pipe, a device, a link even to nothing. Nothing is opened, so a
+// pipe is not waited on.
+bool SystemEntryExists(std::string_view systemPath);
 // A Windows text path (as a template stores it) as a system path.
 std::string SystemPathOf(std::string_view windowsText);
 // The Windows text of a system path; nothing when a letter has no byte in

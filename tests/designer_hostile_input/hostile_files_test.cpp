@@ -132,8 +132,12 @@ TEST_F(HostileFiles, FoldersPipesAndDevicesAsTemplatesOpenNothing) {
   std::filesystem::create_directories(folder() + "/folder.qnf");
   MakePipe("pipe.qnf");
   std::filesystem::create_symlink("/dev/zero", folder() + "/zero.qnf");
-  for (const char* name : {"folder.qnf", "pipe.qnf", "zero.qnf"}) {
+  std::filesystem::create_symlink(folder() + "/gone.qnf", folder() + "/dangling.qnf");
+  for (const char* name : {"folder.qnf", "pipe.qnf", "zero.qnf", "dangling.qnf"}) {
+    const std::size_t errors = Errors().size();
     EXPECT_EQ(Open(name), Texts{}) << name;
+    ASSERT_EQ(Errors().size(), errors + 1) << name;
+    EXPECT_EQ(Errors().back(), "Cannot open file \"" + ShownPath(name) + "\"");
     // The design open before stays, named as it was.
     EXPECT_EQ(form().FFileName, WindowsPath("sound.qnf"));
     EXPECT_GT(ObjectCount(), 0);

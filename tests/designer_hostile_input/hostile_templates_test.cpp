@@ -298,6 +298,13 @@ TEST_F(HostileTemplates, MissingAndRepeatedSections) {
   EXPECT_EQ(ObjectCount(), 1);
   EXPECT_EQ(OpenText(std::string(kHead)), Texts{});
   EXPECT_EQ(ObjectCount(), 0);
+  // A report with nothing in it yet opens as one.
+  const std::size_t errors = Errors().size();
+  for (const std::string text : {"[REPORT]\n", "[report]\r\n"}) {
+    EXPECT_EQ(OpenText(text), Texts{});
+    EXPECT_EQ(form().FFileName, WindowsPath("hostile.qnf")) << text;
+  }
+  EXPECT_EQ(Errors().size(), errors);
 
   // Cut short: the entries whose sections never came are told once.
   const std::string whole = std::string(kHead) + "[REPORT]\r\nRC1=FIXEDREGION\r\n" + Entry("RC1", "Body", "REPORT") +

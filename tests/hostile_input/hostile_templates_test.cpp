@@ -79,6 +79,16 @@ TEST_F(HostileInput, FilesThatAreNoTemplatesAreRefusedAsTheDesignerRefusesThem) 
     EXPECT_EQ(Messages().size(), before + 1);
   }
   EXPECT_EQ(quiet_.Printer().JobsEnded(), 0);
+  // A report with nothing in it yet is one all the same: its one page prints.
+  const std::size_t refused = Messages().size();
+  for (const std::string bytes : {"[REPORT]\n", "[report]\r\n"}) {
+    Load("empty.qnf", bytes);
+    EXPECT_FALSE(engine::ErrorFlag()) << bytes;
+    zBxPrintReport();
+  }
+  EXPECT_EQ(Messages().size(), refused);
+  EXPECT_EQ(quiet_.Printer().JobsEnded(), 2);
+  EXPECT_EQ(quiet_.Printer().PagesPainted(), 2);
 }
 
 TEST_F(HostileInput, ManyContainersNamingOneLargeSectionStopAtTheBound) {
