@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/script_error.h"
+#include "platform/text/text_file_encoding.h"
 #include "platform/text/win1252.h"
 
 namespace host {
@@ -46,13 +47,6 @@ bool IsUtf8(std::string_view text) {
     pos += length;
   }
   return true;
-}
-
-// Valid UTF-8 with at least one letter of more than one byte: plain ASCII
-// reads the same either way, and Windows-1252 letters above 0x7F almost
-// never form valid sequences.
-bool IsMultiByteUtf8(std::string_view text) {
-  return IsUtf8(text) && std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
 // The first letter of valid UTF-8 text that Windows-1252 cannot hold.
@@ -124,9 +118,9 @@ std::string LineInEngineCodePage(std::string_view line, int lineNumber) {
 
 std::string ScriptTextInEngineCodePage(std::string_view bytes) {
   RefuseUtf16(bytes);
-  const bool marked = bytes.starts_with(kUtf8Mark);
-  if (marked) bytes.remove_prefix(kUtf8Mark.size());
-  if (!marked && !IsMultiByteUtf8(bytes)) return std::string(bytes);
+  const platform::TextFileEncoding encoding = platform::DetectTextFileEncoding(bytes);
+  if (encoding == platform::TextFileEncoding::Windows1252) return std::string(bytes);
+  if (encoding == platform::TextFileEncoding::Utf8WithMark) bytes.remove_prefix(kUtf8Mark.size());
   std::string text;
   text.reserve(bytes.size());
   int lineNumber = 1;

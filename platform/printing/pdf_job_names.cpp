@@ -63,12 +63,13 @@ std::string PdfJobNames::ClaimNextPath(const std::string& printTo) const {
   const auto found = written_.find({});
   // Bounded: a folder full of numbers is no reason to try for ever.
   for (int number = (found == written_.end() ? 0 : found->second) + 1; number < (1 << 20); ++number) {
-    QFile claim(DefaultPath(number));
-    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return DefaultPath(number).toStdString();
+    const QString path = DefaultPath(number);
+    QFile claim(path);
+    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path.toStdString();
     // Anything there, even a broken link, is another job's.
-    if (QFileInfo(DefaultPath(number)).exists() || QFileInfo(DefaultPath(number)).isSymLink()) continue;
-    throw EPrinter("Cannot write the PDF file " + DefaultPath(number).toStdString() + ": " +
-                   claim.errorString().toStdString());
+    const QFileInfo there(path);
+    if (there.exists() || there.isSymLink()) continue;
+    throw EPrinter("Cannot write the PDF file " + path.toStdString() + ": " + claim.errorString().toStdString());
   }
   throw EPrinter("Cannot find a free zbx_qn-N.pdf name in " + QDir::currentPath().toStdString() + ".");
 }
