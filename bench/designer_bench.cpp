@@ -2,8 +2,6 @@
 // and variables) under the offscreen platform: Open, Save and Close of its
 // template, one zoom step, and one text label placed at zoom level -1, each
 // timed with the repaint it asks for.
-#include <QApplication>
-
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -12,13 +10,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/designer_window.h"
 #include "bench/peak_memory.h"
 #include "bench/result_table.h"
 #include "bench/timed_actions.h"
 #include "bench/scratch_folder.h"
 #include "bench/stopwatch.h"
 #include "bench/timing_samples.h"
-#include "designer/main_window/designer_program.h"
 #include "designer/main_window/form1.h"
 #include "designer/objects/regions.h"
 #include "designer/template_io/control_tree_io.h"
@@ -121,19 +119,11 @@ int Run() {
     out << design.Build();
   }
   // Every file dialog chooses the design; nothing else is asked.
-  platform::ScopedDialogHandler dialogs([&](const platform::DialogRequest& request) {
-    platform::DialogReply reply;
-    reply.result = platform::mrOk;
-    if (request.kind == platform::DialogRequest::Kind::OpenFile) reply.value = windowsPath;
-    return reply;
-  });
+  platform::ScopedDialogHandler dialogs(bench::OpenDialogChoosing(windowsPath));
   platform::ScopedMessageRecorder errors;
 
-  designer::DesignerProgram program;
-  program.CreateForms(false);
-  designer::TForm1& form = *program.Form1;
-  form.Show();
-  QApplication::processEvents();
+  bench::ShownDesigner shown;
+  designer::TForm1& form = shown.Form();
 
   bench::TimedAction open{"Open (Close of the last design included)", {}, kOpenLimitMs};
   bench::TimedAction save{"Save", {}, kSaveLimitMs};

@@ -21,10 +21,10 @@
 #include <string>
 #include <string_view>
 
+#include "bench/designer_window.h"
 #include "bench/peak_memory.h"
 #include "bench/scratch_folder.h"
 #include "bench/stopwatch.h"
-#include "designer/main_window/designer_program.h"
 #include "designer/main_window/form1.h"
 #include "designer/objects/regions.h"
 #include "designer/template_io/control_tree_io.h"
@@ -130,11 +130,8 @@ int Run(int cycles) {
   });
   platform::ScopedMessageRecorder errors;
 
-  designer::DesignerProgram program;
-  program.CreateForms(false);
-  designer::TForm1& form = *program.Form1;
-  form.Show();
-  QApplication::processEvents();
+  bench::ShownDesigner shown;
+  designer::TForm1& form = shown.Form();
 
   const int64_t start = bench::ResidentKilobytes();
   int64_t warm = start;

@@ -2,8 +2,6 @@
 // without a break, up to the most a text may hold: Open of the template and
 // one zoom step, each timed with the repaint it asks for. The region is laid
 // out again at every zoom, so both should grow with the text, not faster.
-#include <QApplication>
-
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -11,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/designer_window.h"
 #include "bench/peak_memory.h"
 #include "bench/result_table.h"
 #include "bench/scratch_folder.h"
 #include "bench/timed_actions.h"
-#include "designer/main_window/designer_program.h"
 #include "designer/main_window/form1.h"
 #include "platform/dialogs/dialog_service.h"
 #include "platform/system/file_paths.h"
@@ -40,18 +38,10 @@ int Run() {
   bench::ScratchFolder scratch("tessel_designer_text_bench");
   const std::string native = (scratch.Path() / "notes.qnf").string();
   const std::string windowsPath = platform::AbsoluteWindowsPath(platform::Utf8ToWin1252(native));
-  platform::ScopedDialogHandler dialogs([&](const platform::DialogRequest& request) {
-    platform::DialogReply reply;
-    reply.result = platform::mrOk;
-    if (request.kind == platform::DialogRequest::Kind::OpenFile) reply.value = windowsPath;
-    return reply;
-  });
+  platform::ScopedDialogHandler dialogs(bench::OpenDialogChoosing(windowsPath));
   platform::ScopedMessageRecorder errors;
-  designer::DesignerProgram program;
-  program.CreateForms(false);
-  designer::TForm1& form = *program.Form1;
-  form.Show();
-  QApplication::processEvents();
+  bench::ShownDesigner shown;
+  designer::TForm1& form = shown.Form();
 
   std::vector<bench::TimedAction> rows;
   for (const int bytes : {100'000, 1'000'000, 3'900'000}) {

@@ -115,4 +115,14 @@ std::optional<std::string> Utf8ToWin1252Exactly(std::string_view utf8) {
   return out;
 }
 
+bool IsWellFormedUtf8(std::string_view bytes) {
+  char32_t cp = 0;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t length = DecodeUtf8(bytes, pos, cp);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
 }  // namespace platform

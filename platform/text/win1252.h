@@ -19,5 +19,8 @@ std::string Utf8ToWin1252(std::string_view utf8);
 // The same text, or nothing when a character has no byte in the code page
 // (or the bytes are no UTF-8): for text that must not change on the way.
 std::optional<std::string> Utf8ToWin1252Exactly(std::string_view utf8);
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, surrogates or
+// code points beyond U+10FFFF, and no sequence cut off at the end.
+bool IsWellFormedUtf8(std::string_view bytes);
 
 }  // namespace platform
