@@ -24,7 +24,6 @@ class InstanceListProgress {
   // list as it is. Every index below refers to a position in that order.
   explicit InstanceListProgress(InstanceList& list, std::vector<size_t> order = {});
 
-  size_t Size() const { return list_.size(); }
   TInstancePair& At(size_t position) const {
     return *list_[order_.empty() ? position : order_[position]];
   }

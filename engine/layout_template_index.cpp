@@ -76,10 +76,7 @@ const std::vector<char>& LayoutTemplateIndex::StaticChainFlags(const rcDefItem& 
 
 bool LayoutTemplateIndex::HoldsRepeat(const rcDefItem& item) {
   if (item.ItemType == kRepeatRegion) return true;
-  if (item.ItemType != kFixedRegion && item.ItemType != kShapeRegion &&
-      item.ItemType != kTitleRegion) {
-    return false;
-  }
+  if (!IsContainer(item.ItemType)) return false;
   const auto found = holdsRepeat_.find(&item);
   if (found != holdsRepeat_.end()) return found->second;
   bool holds = false;
@@ -130,7 +127,9 @@ void LayoutTemplateIndex::ComputeTrailing(TemplateList& list) {
 }
 
 const std::vector<rcDefItem*>& LayoutTemplateIndex::TrailingChildren(TemplateList& list) {
-  if (!trailing_.contains(&list)) ComputeTrailing(list);
+  const auto found = trailing_.find(&list);
+  if (found != trailing_.end()) return found->second;
+  ComputeTrailing(list);
   return trailing_[&list];
 }
 

@@ -340,7 +340,6 @@ void PaginationRun::PlaceChildrenOf(rcDefItem& region, TPage& target, TPoint ori
   }
 }
 
-
 void PaginationRun::PlaceStaticItems(TemplateList& list, TPage& target, TPoint origin,
                                      int32_t lift, const TRect& title, TRegionInstance* owner) {
   // Only the static layer is built on page index 0: a container that holds
@@ -659,7 +658,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         if (progress != nullptr && progress->ValuePlaced(i)) break;
         const TRect itemRect = GetItemRect(item);
         const int32_t lift = LiesBelow(title, itemRect) ? liftBy : 0;
-        if (shift > 0 && mayBreak && !topLevel) {
+        if (shift > 0 && mayBreak) {
           const TRect candidate = ShiftedRect(itemRect, shifted.X, int64_t{shifted.Y} - lift);
           // No room below the records: the value goes on the next page,
           // where its container goes on.
@@ -683,7 +682,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         TRegionInstance& data = *entry.region;
         if (!topLevel && data.placed) break;
         const TPoint regionOrigin = RegionOrigin(item, shifted, title, liftBy);
-        if (shift > 0 && mayBreak && !topLevel) {
+        if (shift > 0 && mayBreak) {
           const rcItemBox* box = BoxOf(item);
           const TRect candidate{regionOrigin.X, regionOrigin.Y,
                                 SaturatedUnits(int64_t{regionOrigin.X} + box->Width),
@@ -788,9 +787,7 @@ void PaginationRun::WalkInstances(TInstancePair& owner, TPoint origin, const boo
         bool regardless = false;
         if (flows ? !fits : !ok) {
           if (!MustPlaceRegardless()) {
-            repeatStop_ = true;
-            pageBreakRequest_ = true;
-            ++breaksAsked_;
+            RequestBreak();
             if (topLevel) NoteBrokenOff(item);
             return;
           }
