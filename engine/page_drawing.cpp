@@ -200,6 +200,8 @@ void DrawPage(int32_t pageIndex) {
       if (!call->offSheetNamesHostData) call->offSheetMessage = LeftOutMessage(placed->entry, false);
       call->hostDataOffSheet = true;
       call->offSheetNamesHostData = true;
+      // The message names this first loss of host data, as above.
+      sheet.reset();
     }
   }
 }
